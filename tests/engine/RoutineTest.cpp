@@ -196,8 +196,8 @@ INSTANTIATE_TEST_SUITE_P(Waits, WaitTiming,
                                                         h->Log("resumed");
                                                     },
                                                     3, false}),
-                         [](const ::testing::TestParamInfo<WaitCase>& info) {
-                             std::string n = info.param.name;
+                         [](const ::testing::TestParamInfo<WaitCase>& param) {
+                             std::string n = param.param.name;
                              for (char& ch : n) {
                                  if (!isalnum(static_cast<unsigned char>(ch)))
                                      ch = '_';

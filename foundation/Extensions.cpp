@@ -1,0 +1,125 @@
+#include "foundation/Extensions.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "engine/Math.h"
+
+namespace {
+
+std::string TwoDigits(std::int64_t value) {
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
+
+bool IsSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+}  // namespace
+
+std::string Extensions::ConvertIntToMoneyStringValue(int money) {
+    if (money <= 999)
+        return std::to_string(money);
+
+    // Hundredths of thousands, rounded up; the 10^-7 cut keeps 1100 / 1000 * 100 = 110.00000000000001
+    // from reading as 1.11K.
+    const double hundredths = money / 1000.0 * 100.0;
+    double whole = 0;
+    const double fraction = std::modf(hundredths, &whole);
+    auto c = static_cast<std::int64_t>(whole);
+    if (static_cast<std::int64_t>(fraction * 1e7) > 0)
+        ++c;
+
+    const std::string thousands = ConvertIntergerToString(static_cast<int>(c / 100));
+    std::string decimals = TwoDigits(c % 100);
+    while (!decimals.empty() && decimals.back() == '0') decimals.pop_back();
+    return decimals.empty() ? thousands + "K" : thousands + "." + decimals + "K";
+}
+
+std::string Extensions::ConvertIntergerToString(int value) {
+    std::string digits = std::to_string(value);
+    if (value < 1000)
+        return digits;
+
+    std::string grouped;
+    grouped.reserve(digits.size() + digits.size() / 3);
+    const std::size_t lead = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
+    grouped.append(digits, 0, lead);
+    for (std::size_t i = lead; i < digits.size(); i += 3) {
+        grouped += ',';
+        grouped.append(digits, i, 3);
+    }
+    return grouped;
+}
+
+std::string Extensions::ConvertFloatToTimeString(float _floatValue) {
+    if (std::isnan(_floatValue))
+        return "00:00";
+    // Clamped before the cut so an infinite or huge value cannot overflow the conversion.
+    constexpr double kLowest = std::numeric_limits<int>::min();
+    constexpr double kHighest = std::numeric_limits<int>::max();
+    const double cut = std::trunc(std::clamp(static_cast<double>(_floatValue), kLowest, kHighest));
+    const std::int64_t t = static_cast<std::int64_t>(cut) + 1;
+    if (t <= 0)
+        return "00:00";
+
+    const std::int64_t minutes = t / 60;
+    const std::int64_t seconds = t % 60;
+    const std::string minuteText = t < 600 ? "0" + std::to_string(minutes) : std::to_string(minutes);
+    return minuteText + ":" + TwoDigits(seconds);
+}
+
+std::optional<std::string> Extensions::Truncate(const std::optional<std::string>& value, int maxLength) {
+    if (!value)
+        return value;
+    const std::string& text = *value;
+    const auto limit = static_cast<std::size_t>(std::max(maxLength, 0));
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool continuation = (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
+        if (continuation)
+            continue;
+        // Cut where the first character past the limit begins.
+        if (characters == limit)
+            return text.substr(0, i);
+        ++characters;
+    }
+    return value;
+}
+
+float Extensions::ScaleValue(float OldValue, float OldMin, float OldMax, float NewMin, float NewMax) {
+    return (OldValue - OldMin) * (NewMax - NewMin) / (OldMax - OldMin) + NewMin;
+}
+
+float Extensions::GetDifficultyPercent(float timer, float secondsToMaxDifficulty) {
+    return engine::Clamp01(timer / secondsToMaxDifficulty);
+}
+
+float Extensions::ValueIncreaseOverTime(float min, float max, float timer, float secondsToMaxDifficulty) {
+    return engine::Lerp(min, max, GetDifficultyPercent(timer, secondsToMaxDifficulty));
+}
+
+std::optional<int> Extensions::ConvertStringToInt(std::string_view text) {
+    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    // from_chars takes a minus sign but not a plus; strip one plus, and only in front of a digit.
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (text.empty() || text.front() == '-')
+            return std::nullopt;
+    }
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc{} || stop != end)
+        return std::nullopt;
+    return value;
+}
+
+std::mt19937& Extensions::Rng() {
+    static std::mt19937 generator{std::random_device{}()};
+    return generator;
+}
