@@ -7,6 +7,8 @@
 #include <limits>
 
 #include "engine/Math.h"
+#include "engine/Node.h"
+#include "engine/Physics2D.h"
 
 namespace {
 
@@ -123,3 +125,49 @@ std::mt19937& Extensions::Rng() {
     static std::mt19937 generator{std::random_device{}()};
     return generator;
 }
+
+engine::Routine Extensions::DelayCallBackByTime(std::function<void()> callback, float time) {
+    co_await engine::WaitSeconds(static_cast<double>(time));
+    if (callback) callback();
+}
+
+engine::Routine Extensions::DelayCallBackByFrame(std::function<void()> callback) {
+    co_await engine::WaitEndOfFrame();
+    if (callback) callback();
+}
+
+RenderTextureFormat Extensions::GetRenderTextureFormat(const std::function<bool(RenderTextureFormat)>& supported) {
+    constexpr RenderTextureFormat kPreference[] = {RenderTextureFormat::ARGB64,     RenderTextureFormat::ARGB32,
+                                                   RenderTextureFormat::ARGBHalf,   RenderTextureFormat::RGB565,
+                                                   RenderTextureFormat::DefaultHDR, RenderTextureFormat::ARGBFloat};
+    for (RenderTextureFormat f : kPreference) {
+        if (supported && supported(f)) return f;
+    }
+    return RenderTextureFormat::Default;
+}
+
+namespace {
+void CollectTagged(const engine::Node* parent, std::string_view tag, std::vector<engine::Node*>& out) {
+    for (size_t i = 0; i < parent->ChildCount(); ++i) {
+        engine::Node* child = parent->Child(i);
+        if (child->Tag() == tag) out.push_back(child);
+        CollectTagged(child, tag, out);
+    }
+}
+}  // namespace
+
+std::vector<engine::Node*> Extensions::FindObjectsWithTag(const engine::Node* parent, std::string_view tag) {
+    std::vector<engine::Node*> found;
+    if (parent) CollectTagged(parent, tag, found);
+    return found;
+}
+
+void Extensions::SetGlobalScale(engine::Node* transform, engine::Vec3 globalScale) {
+    transform->SetLocalScale({1, 1, 1});
+    const engine::Vec3 world = transform->LossyScale();
+    auto divide = [](float a, float b) { return b == 0 ? a : a / b; };
+    transform->SetLocalScale(
+        {divide(globalScale.x, world.x), divide(globalScale.y, world.y), divide(globalScale.z, world.z)});
+}
+
+void Extensions::ChangePhysic2DVelocityInteration(int step) { engine::Physics2D().velocityIterations = step; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <cstddef>
 #include <optional>
 #include <random>
@@ -9,6 +10,16 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "engine/Math.h"
+#include "engine/Routine.h"
+
+namespace engine {
+class Node;
+}
+
+// Off-screen target pixel formats, in the order snapshots prefer them.
+enum class RenderTextureFormat { ARGB64, ARGB32, ARGBHalf, RGB565, DefaultHDR, ARGBFloat, Default };
 
 // Every value of an enumeration, for RandomEnumValue. The enumeration's owner specialises it:
 //   template <> struct EnumValues<Mood> {
@@ -67,6 +78,22 @@ class Extensions {
     static float ValueIncreaseOverTime(float min, float max, float timer, float secondsToMaxDifficulty);
     // Decimal 32-bit integer, optionally signed and surrounded by whitespace; nullopt for anything else.
     static std::optional<int> ConvertStringToInt(std::string_view text);
+
+    // Routines for the caller to start on a component of its choice.
+    // Waits `time` seconds of game time, then calls back once.
+    static engine::Routine DelayCallBackByTime(std::function<void()> callback, float time);
+    // Waits until the end of the current frame, then calls back once.
+    static engine::Routine DelayCallBackByFrame(std::function<void()> callback);
+
+    // The first format the graphics device can render into, in RenderTextureFormat order.
+    static RenderTextureFormat GetRenderTextureFormat();
+    static RenderTextureFormat GetRenderTextureFormat(const std::function<bool(RenderTextureFormat)>& supported);
+
+    // Descendants of parent (not parent itself) tagged `tag`: each child in order, then its own matches.
+    static std::vector<engine::Node*> FindObjectsWithTag(const engine::Node* parent, std::string_view tag);
+    // Gives the node the world scale globalScale whatever its parents' scale.
+    static void SetGlobalScale(engine::Node* transform, engine::Vec3 globalScale);
+    static void ChangePhysic2DVelocityInteration(int step);
 
     // The generator behind Shuffle, made on first use; tests reseed it.
     static std::mt19937& Rng();
