@@ -32,8 +32,8 @@ class Host : public Component {
 };
 
 struct Fixture {
-    Scene scene;
     std::vector<std::string> log;
+    Scene scene;
     Node* node = scene.CreateNode("host");
     Host* host = node->AddComponent<Host>(&log);
 

@@ -39,8 +39,8 @@ using Log = std::vector<std::string>;
 }  // namespace
 
 TEST(Scene, LifecycleOfAComponentOnAnActiveNode) {
+    Log log;  // outlives the scene: teardown logs too
     Scene scene;
-    Log log;
     Node* n = scene.CreateNode("n");
     n->AddComponent<Recorder>(&log);
     EXPECT_EQ(log, (Log{"R.Awake", "R.OnEnable"}));
@@ -56,8 +56,8 @@ TEST(Scene, LifecycleOfAComponentOnAnActiveNode) {
 }
 
 TEST(Scene, InactiveNodeDefersAwakeUntilFirstActivation) {
+    Log log;  // outlives the scene: teardown logs too
     Scene scene;
-    Log log;
     Node* parent = scene.CreateNode("p");
     parent->SetActive(false);
     Node* child = scene.CreateNode("c", parent);
@@ -75,8 +75,8 @@ TEST(Scene, InactiveNodeDefersAwakeUntilFirstActivation) {
 }
 
 TEST(Scene, ComponentAddedDuringUpdateStartsNextFrame) {
+    Log log;  // outlives the scene: teardown logs too
     Scene scene;
-    Log log;
     Node* n = scene.CreateNode("n");
     auto* a = n->AddComponent<Recorder>(&log, "A");
     scene.Step(1.0 / 60);
@@ -93,8 +93,8 @@ TEST(Scene, ComponentAddedDuringUpdateStartsNextFrame) {
 }
 
 TEST(Scene, DisabledComponentGetsNoUpdateAndRefExpiresAfterDestroy) {
+    Log log;  // outlives the scene: teardown logs too
     Scene scene;
-    Log log;
     Node* n = scene.CreateNode("n");
     auto* r = n->AddComponent<Recorder>(&log);
     Ref<Recorder> ref(r);
@@ -113,8 +113,8 @@ TEST(Scene, DisabledComponentGetsNoUpdateAndRefExpiresAfterDestroy) {
 }
 
 TEST(Scene, DestroyingAParentTearsDownChildrenParentFirst) {
+    Log log;  // outlives the scene: teardown logs too
     Scene scene;
-    Log log;
     Node* p = scene.CreateNode("p");
     Node* c = scene.CreateNode("c", p);
     p->AddComponent<Recorder>(&log, "P");
@@ -173,8 +173,8 @@ TEST(Scene, SiblingOrder) {
 }
 
 TEST(Scene, PauseReachesLiveComponents) {
+    Log log;  // outlives the scene: teardown logs too
     Scene scene;
-    Log log;
     scene.CreateNode("n")->AddComponent<Recorder>(&log);
     Node* off = scene.CreateNode("off");
     off->AddComponent<Recorder>(&log, "Off");
@@ -186,8 +186,8 @@ TEST(Scene, PauseReachesLiveComponents) {
 }
 
 TEST(Scene, FindObjectOfTypeSkipsInactive) {
+    Log log;  // outlives the scene: teardown logs too
     Scene scene;
-    Log log;
     Node* off = scene.CreateNode("off");
     off->AddComponent<Recorder>(&log, "Off");
     off->SetActive(false);
