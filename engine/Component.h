@@ -39,6 +39,8 @@ class Component : public Object {
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
+    // After the node or one of its ancestors moved to another parent.
+    virtual void OnTransformParentChanged() {}
 
   private:
     friend class Node;

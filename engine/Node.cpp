@@ -101,7 +101,13 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
         worldDirty_ = false;
         MarkWorldDirty();
     }
+    NotifyParentChanged();
     UpdateActiveInHierarchy(parent_->activeInHierarchy_);
+}
+
+void Node::NotifyParentChanged() {
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->OnTransformParentChanged();
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->NotifyParentChanged();
 }
 
 Node* Node::FindChild(std::string_view path) const {

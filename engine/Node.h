@@ -110,6 +110,7 @@ class Node : public Object {
     void Attach(std::unique_ptr<Component> component);
     void UpdateActiveInHierarchy(bool parentActive);
     void MarkWorldDirty();
+    void NotifyParentChanged();
     std::unique_ptr<Node> Detach();
 
     Scene* scene_;

@@ -1,0 +1,85 @@
+// Velmora: command line, scene, loop.
+#include <SDL.h>
+#include <spdlog/spdlog.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "app/DemoScene.h"
+#include "engine/Scene.h"
+#include "platform/Application.h"
+#include "platform/Files.h"
+#include "platform/SqlitePreferenceStore.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path ExecutableDir() {
+    char* base = SDL_GetBasePath();
+    fs::path dir = base ? fs::path(base) : fs::current_path();
+    SDL_free(base);
+    return dir;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    platform::LaunchOptions options;
+    std::string size = "540x960";
+    fs::path dataDir, assetDir, resourceDir;
+
+    CLI::App cli{"Velmora - dress the doll, win the battle"};
+    cli.add_flag("--headless", options.headless, "No window and no audio device; runs on the fixed clock");
+    cli.add_option("--frames", options.frames, "Headless: stop after N frames")->check(CLI::PositiveNumber);
+    cli.add_option("--seconds", options.seconds, "Headless: stop after S seconds of game time")
+        ->check(CLI::PositiveNumber);
+    cli.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file");
+    cli.add_option("--size", size, "Window size, WIDTHxHEIGHT")->default_val(size);
+    cli.add_option("--data-dir", dataDir, "Folder of the player's saved data");
+    cli.add_option("--asset-dir", assetDir, "Packaged asset folder (default: assets beside the executable)");
+    cli.add_option("--resource-dir", resourceDir, "Built-in resource folder (default: resources beside it)");
+    cli.add_flag("--offline", options.offline, "Behave as if there were no internet connection");
+    cli.add_option("--remote-config", options.remoteConfig, "Remote configuration file to serve");
+    CLI11_PARSE(cli, argc, argv);
+
+    if (std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2 || options.width < 64 ||
+        options.height < 64) {
+        std::fprintf(stderr, "Velmora: --size must look like 540x960\n");
+        return 2;
+    }
+    const fs::path exeDir = ExecutableDir();
+    options.files.assetDir = assetDir.empty() ? exeDir / "assets" : assetDir;
+    options.files.resourceDir = resourceDir.empty() ? exeDir / "resources" : resourceDir;
+    options.files.dataDir = dataDir.empty() ? platform::DefaultDataDir() : dataDir;
+
+    if (const std::string problem = platform::CheckAssetFolders(options.files); !problem.empty()) {
+        std::fprintf(stderr, "Velmora cannot start: %s\nBuild the game first (see README) or pass --asset-dir.\n",
+                     problem.c_str());
+        return 2;
+    }
+
+    std::string error;
+    auto app = platform::Application::Create(options, error);
+    if (!app) {
+        std::fprintf(stderr, "Velmora cannot start: %s\n", error.c_str());
+        return 1;
+    }
+    auto prefs = platform::SqlitePreferenceStore::Open(options.files.dataDir / "prefs.db");
+    if (!prefs) {
+        std::fprintf(stderr, "Velmora cannot start: the saved data in %s cannot be opened (see the log)\n",
+                     options.files.dataDir.c_str());
+        return 1;
+    }
+
+    int result = 0;
+    {
+        engine::Scene scene;
+        engine::Scene::SetCurrent(&scene);
+        if (!demo::BuildDemoScene(scene, *app, *prefs)) return 1;
+        result = app->Run(scene);
+    }
+    return result;
+}

@@ -1,0 +1,69 @@
+#include "engine/RenderContext.h"
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <utility>
+
+#include "engine/Texture.h"
+
+namespace engine {
+
+// Vertex is handed to SDL_RenderGeometryRaw in place, so its colour must read as an SDL_Color.
+static_assert(sizeof(Color32) == sizeof(SDL_Color));
+static_assert(offsetof(Color32, r) == offsetof(SDL_Color, r) &&
+              offsetof(Color32, a) == offsetof(SDL_Color, a));
+static_assert(sizeof(Vec2) == 2 * sizeof(float));
+
+void RenderContext::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                                  std::span<const int> indices) {
+    if (vertices.empty())
+        return;
+    SDL_Texture* sdlTexture = texture ? texture->Sdl() : nullptr;
+    if (!sdlTexture)
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    const Vertex& first = vertices.front();
+    constexpr int stride = sizeof(Vertex);
+    SDL_RenderGeometryRaw(renderer_, sdlTexture, &first.position.x, stride,
+                          reinterpret_cast<const SDL_Color*>(&first.color), stride, &first.uv.x, stride,
+                          static_cast<int>(vertices.size()), indices.empty() ? nullptr : indices.data(),
+                          static_cast<int>(indices.size()), sizeof(int));
+}
+
+void RenderContext::DrawSprite(const Sprite& sprite, const Affine2& world, Color tint, bool flipX,
+                               bool flipY) {
+    if (sprite.rect.width <= 0 || sprite.rect.height <= 0 || sprite.pixelsPerUnit <= 0)
+        return;
+    const float ppu = sprite.pixelsPerUnit;
+    const float left = -sprite.pivot.x / ppu;
+    const float bottom = -sprite.pivot.y / ppu;
+    const float right = left + sprite.rect.width / ppu;
+    const float top = bottom + sprite.rect.height / ppu;
+
+    // Texture rows run top to bottom, so the rect's top edge is its smaller v.
+    float u0 = 0, u1 = 1, vTop = 0, vBottom = 1;
+    if (const Texture* t = sprite.texture.get(); t && t->Width() > 0 && t->Height() > 0) {
+        const float tw = static_cast<float>(t->Width()), th = static_cast<float>(t->Height());
+        u0 = sprite.rect.x / tw;
+        u1 = sprite.rect.xMax() / tw;
+        vTop = sprite.rect.y / th;
+        vBottom = sprite.rect.yMax() / th;
+    }
+    if (flipX)
+        std::swap(u0, u1);
+    if (flipY)
+        std::swap(vTop, vBottom);
+
+    const Affine2 toPixels = worldToPixels_ * world;
+    const Color32 color = ToColor32(tint);
+    const Vertex quad[4] = {
+        {toPixels.Apply({left, top}), color, {u0, vTop}},
+        {toPixels.Apply({right, top}), color, {u1, vTop}},
+        {toPixels.Apply({right, bottom}), color, {u1, vBottom}},
+        {toPixels.Apply({left, bottom}), color, {u0, vBottom}},
+    };
+    constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    DrawTriangles(sprite.texture.get(), quad, kIndices);
+}
+
+}  // namespace engine

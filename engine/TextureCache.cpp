@@ -1,0 +1,49 @@
+#include "engine/TextureCache.h"
+
+#include "engine/ImageCodec.h"
+#include "engine/Texture.h"
+
+namespace engine {
+
+std::string TextureCache::KeyOf(const std::filesystem::path& path) {
+    return path.lexically_normal().generic_string();
+}
+
+std::shared_ptr<Texture> TextureCache::Load(const std::filesystem::path& path) {
+    std::string key = KeyOf(path);
+    if (auto it = textures_.find(key); it != textures_.end())
+        return it->second;
+    if (failed_.contains(key))
+        return nullptr;
+    SurfacePtr surface(LoadImageFile(path));
+    std::shared_ptr<Texture> texture =
+        surface ? Texture::FromSurface(renderer_, surface.get(), key) : nullptr;
+    if (!texture) {
+        failed_.insert(std::move(key));
+        return nullptr;
+    }
+    textures_.emplace(std::move(key), texture);
+    return texture;
+}
+
+std::shared_ptr<Texture> TextureCache::Get(std::string_view key) const {
+    auto it = textures_.find(key);
+    return it != textures_.end() ? it->second : nullptr;
+}
+
+void TextureCache::Put(std::string key, std::shared_ptr<Texture> texture) {
+    if (auto it = failed_.find(key); it != failed_.end())
+        failed_.erase(it);
+    if (!texture) {
+        textures_.erase(key);
+        return;
+    }
+    textures_.insert_or_assign(std::move(key), std::move(texture));
+}
+
+void TextureCache::Clear() {
+    textures_.clear();
+    failed_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class Texture;
+
+// Textures by key (a file's path or a given name), each decoded once. A file that failed to decode
+// is remembered too, so a missing picture is not retried every frame.
+class TextureCache {
+  public:
+    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    // Keyed by the path in normal form; null (logged once) when the file does not decode.
+    std::shared_ptr<Texture> Load(const std::filesystem::path& path);
+    // Null when nothing is stored under the key.
+    std::shared_ptr<Texture> Get(std::string_view key) const;
+    // Replaces whatever the key held, a remembered failure included; a null texture removes the key.
+    void Put(std::string key, std::shared_ptr<Texture> texture);
+    void Clear();
+    size_t Size() const { return textures_.size(); }
+
+    static std::string KeyOf(const std::filesystem::path& path);
+
+  private:
+    SDL_Renderer* renderer_;
+    std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
+    std::set<std::string, std::less<>> failed_;
+};
+
+}  // namespace engine

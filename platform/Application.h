@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "platform/Files.h"
+
+struct SDL_Window;
+struct SDL_Surface;
+
+namespace engine {
+class Renderer;
+class AudioSystem;
+}  // namespace engine
+
+namespace platform {
+
+struct LaunchOptions {
+    bool headless = false;         // no window, no audio device, fixed clock
+    int64_t frames = 0;            // headless: stop after this many frames (0: no limit)
+    double seconds = 0;            // headless: stop after this much game time (0: no limit)
+    std::filesystem::path screenshot;  // written after the last frame when set
+    int width = 540;
+    int height = 960;
+    FileLocations files;
+    bool offline = false;
+    std::filesystem::path remoteConfig;
+};
+
+// Empty when the packaged asset and built-in resource folders are present; otherwise what is missing.
+std::string CheckAssetFolders(const FileLocations& files);
+
+// The SDL application: window (or an off-screen surface when headless), renderer, audio, the loop.
+class Application final : public engine::FrameHost {
+public:
+    // Null with `error` set when SDL, the window or the renderer cannot start.
+    static std::unique_ptr<Application> Create(const LaunchOptions& options, std::string& error);
+    ~Application() override;
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Runs frames until the window closes, RequestQuit, or the headless budget is spent.
+    int Run(engine::Scene& scene);
+    void RequestQuit() { quit_ = true; }
+
+    const LaunchOptions& Options() const { return options_; }
+    engine::Renderer& GetRenderer() { return *renderer_; }
+    engine::AudioSystem& Audio() { return *audio_; }
+    bool SaveScreenshot(const std::filesystem::path& file);
+
+    void PollEvents(engine::Scene& scene) override;
+    void Render(engine::Scene& scene) override;
+
+private:
+    explicit Application(const LaunchOptions& options);
+    bool HeadlessBudgetSpent(const engine::Scene& scene) const;
+    void ToggleFullscreen();
+
+    LaunchOptions options_;
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // headless target
+    std::unique_ptr<engine::Renderer> renderer_;
+    std::unique_ptr<engine::AudioSystem> audio_;
+    std::unique_ptr<engine::Clock> clock_;
+    bool quit_ = false;
+    bool sdlStarted_ = false;
+};
+
+}  // namespace platform

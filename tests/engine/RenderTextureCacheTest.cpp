@@ -1,0 +1,131 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Camera.h"
+#include "engine/ImageCodec.h"
+#include "engine/Renderer.h"
+#include "engine/Scene.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Texture.h"
+#include "engine/TextureCache.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+class RenderTextureCacheTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    }
+    static void TearDownTestSuite() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = fs::temp_directory_path() /
+               ("velmora-textures-" + std::to_string(::getpid()) + "-" + info->name());
+        fs::create_directories(dir_);
+        surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_RGBA32));
+        renderer_ = Renderer::CreateForSurface(surface_.get());
+        ASSERT_TRUE(renderer_);
+        cache_ = std::make_unique<TextureCache>(renderer_->Sdl());
+    }
+    void TearDown() override {
+        cache_.reset();
+        renderer_.reset();
+        fs::remove_all(dir_);
+    }
+
+    // A flat 30x20 PNG of one colour.
+    fs::path WritePng(const std::string& name, uint8_t r, uint8_t g, uint8_t b) {
+        std::vector<uint8_t> rgb;
+        for (int i = 0; i < 30 * 20; ++i) rgb.insert(rgb.end(), {r, g, b});
+        const fs::path path = dir_ / name;
+        EXPECT_TRUE(SavePngRGB24(rgb.data(), 30, 20, path));
+        return path;
+    }
+
+    fs::path dir_;
+    SurfacePtr surface_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<TextureCache> cache_;
+};
+
+}  // namespace
+
+TEST_F(RenderTextureCacheTest, DecodesAFileOnceWhateverTheSpelling) {
+    const fs::path file = WritePng("dress.png", 200, 30, 90);
+    const std::shared_ptr<Texture> first = cache_->Load(file);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Width(), 30);
+    EXPECT_EQ(first->Height(), 20);
+    EXPECT_EQ(cache_->Size(), 1u);
+
+    fs::remove(file);  // a second decode would now fail
+    EXPECT_EQ(cache_->Load(file), first);
+    EXPECT_EQ(cache_->Load(dir_ / "." / "sub" / ".." / "dress.png"), first);
+    EXPECT_EQ(cache_->Get(TextureCache::KeyOf(file)), first);
+    EXPECT_EQ(cache_->Size(), 1u);
+}
+
+TEST_F(RenderTextureCacheTest, RemembersAFailureUntilCleared) {
+    const fs::path file = dir_ / "late.png";
+    EXPECT_FALSE(cache_->Load(file));
+    WritePng("late.png", 0, 0, 255);
+    EXPECT_FALSE(cache_->Load(file)) << "not decoded a second time";
+    EXPECT_EQ(cache_->Size(), 0u);
+
+    cache_->Clear();
+    EXPECT_TRUE(cache_->Load(file));
+}
+
+TEST_F(RenderTextureCacheTest, PutGetAndClear) {
+    const std::shared_ptr<Texture> a = cache_->Load(WritePng("a.png", 1, 2, 3));
+    const std::shared_ptr<Texture> b = cache_->Load(WritePng("b.png", 4, 5, 6));
+    ASSERT_TRUE(a && b);
+    EXPECT_FALSE(cache_->Get("snapshot"));
+
+    cache_->Put("snapshot", a);
+    EXPECT_EQ(cache_->Get("snapshot"), a);
+    cache_->Put("snapshot", b);
+    EXPECT_EQ(cache_->Get("snapshot"), b);
+    EXPECT_EQ(cache_->Size(), 3u);
+    cache_->Put("snapshot", nullptr);
+    EXPECT_FALSE(cache_->Get("snapshot"));
+    EXPECT_EQ(cache_->Size(), 2u);
+
+    // A remembered failure gives way to a texture put under its key.
+    const fs::path missing = dir_ / "missing.png";
+    EXPECT_FALSE(cache_->Load(missing));
+    cache_->Put(TextureCache::KeyOf(missing), a);
+    EXPECT_EQ(cache_->Load(missing), a);
+
+    cache_->Clear();
+    EXPECT_EQ(cache_->Size(), 0u);
+    EXPECT_EQ(a->Width(), 30) << "textures still held elsewhere stay usable";
+}
+
+TEST_F(RenderTextureCacheTest, LoadedTextureDrawsTheFilesColours) {
+    const std::shared_ptr<Texture> texture = cache_->Load(WritePng("swatch.png", 200, 30, 90));
+    ASSERT_TRUE(texture);
+    {
+        Scene scene;
+        scene.CreateNode("camera")->AddComponent<Camera>()->orthographicSize = 1;  // 100 pixels a unit
+        scene.CreateNode("swatch")->AddComponent<SpriteRenderer>(Sprite::Whole(texture));
+        renderer_->RenderScene(scene);
+    }
+    std::vector<uint8_t> pixels;
+    int w = 0, h = 0;
+    ASSERT_TRUE(renderer_->ReadPixelsRGB24(pixels, w, h));
+    const size_t centre = (static_cast<size_t>(100) * w + 100) * 3;
+    EXPECT_EQ((std::vector<int>{pixels[centre], pixels[centre + 1], pixels[centre + 2]}),
+              (std::vector<int>{200, 30, 90}));
+}
