@@ -66,13 +66,33 @@ std::unique_ptr<Renderer> Renderer::CreateForSurface(SDL_Surface* surface) {
     return std::unique_ptr<Renderer>(new Renderer(r, true));
 }
 
+namespace {
+Renderer* g_current = nullptr;
+}
+
 Renderer::Renderer(SDL_Renderer* renderer, bool software)
     : renderer_(renderer), software_(software), context_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    g_current = this;
 }
 
 Renderer::~Renderer() {
+    if (g_current == this)
+        g_current = nullptr;
     SDL_DestroyRenderer(renderer_);
+}
+
+Renderer* Renderer::Current() { return g_current; }
+
+bool Renderer::SupportsTargetFormat(uint32_t sdlPixelFormat) const {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE))
+        return false;
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+        if (info.texture_formats[i] == sdlPixelFormat)
+            return true;
+    }
+    return false;
 }
 
 PixelSize Renderer::OutputSize() const {

@@ -35,6 +35,10 @@ class Renderer {
     Renderer& operator=(const Renderer&) = delete;
 
     SDL_Renderer* Sdl() const { return renderer_; }
+    // The renderer created last and still alive (the game has one).
+    static Renderer* Current();
+    // Whether an off-screen target of this SDL pixel format can be rendered into.
+    bool SupportsTargetFormat(uint32_t sdlPixelFormat) const;
     bool IsSoftware() const { return software_; }
     PixelSize OutputSize() const;
 

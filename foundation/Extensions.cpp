@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <limits>
 
+#include <SDL_pixels.h>
+
 #include "engine/Math.h"
+#include "engine/Renderer.h"
 #include "engine/Node.h"
 #include "engine/Physics2D.h"
 
@@ -144,6 +147,23 @@ RenderTextureFormat Extensions::GetRenderTextureFormat(const std::function<bool(
         if (supported && supported(f)) return f;
     }
     return RenderTextureFormat::Default;
+}
+
+RenderTextureFormat Extensions::GetRenderTextureFormat() {
+    const engine::Renderer* renderer = engine::Renderer::Current();
+    // SDL has 8-bit RGBA and packed 5-6-5 targets; the wider formats do not exist there.
+    return GetRenderTextureFormat([renderer](RenderTextureFormat f) {
+        if (!renderer) return false;
+        switch (f) {
+            case RenderTextureFormat::ARGB32:
+                return renderer->SupportsTargetFormat(SDL_PIXELFORMAT_ARGB8888) ||
+                       renderer->SupportsTargetFormat(SDL_PIXELFORMAT_ABGR8888);
+            case RenderTextureFormat::RGB565:
+                return renderer->SupportsTargetFormat(SDL_PIXELFORMAT_RGB565);
+            default:
+                return false;
+        }
+    });
 }
 
 namespace {

@@ -2,7 +2,10 @@
 
 #include <set>
 
+#include <SDL.h>
+
 #include "engine/Physics2D.h"
+#include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "foundation/Extensions.h"
 
@@ -97,4 +100,14 @@ TEST(ExtensionsEngine, SetGlobalScaleCancelsTheParentsScale) {
 TEST(ExtensionsEngine, ChangePhysic2DVelocityInteration) {
     Extensions::ChangePhysic2DVelocityInteration(3);
     EXPECT_EQ(engine::Physics2D().velocityIterations, 3);
+}
+
+TEST(ExtensionsEngine, GetRenderTextureFormatAsksTheLiveRenderer) {
+    EXPECT_EQ(Extensions::GetRenderTextureFormat(), RenderTextureFormat::Default) << "no renderer: the default";
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto renderer = engine::Renderer::CreateForSurface(surface);
+    ASSERT_TRUE(renderer);
+    EXPECT_EQ(Extensions::GetRenderTextureFormat(), RenderTextureFormat::ARGB32);
+    renderer.reset();
+    SDL_FreeSurface(surface);
 }
