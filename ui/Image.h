@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/Texture.h"
+#include "ui/Graphic.h"
+
+namespace ui {
+
+// A sprite (or a flat colour when it has none) filling its rectangle.
+class Image : public Graphic {
+  public:
+    enum class Type { Simple, Sliced, Filled };
+    enum class FillMethod { Horizontal, Vertical };
+
+    engine::Sprite sprite;
+    Type type = Type::Simple;
+    bool preserveAspect = false;  // Simple: fit the sprite inside the rect, centred
+    FillMethod fillMethod = FillMethod::Horizontal;
+    float fillAmount = 1;  // Filled: 0..1 from the left (or bottom)
+
+    void DrawUI(UiDrawContext& context) override;
+    // The rectangle actually covered, in the node's local space.
+    engine::Rect DrawnRect() const;
+
+  private:
+    void DrawQuad(UiDrawContext& context, const engine::Rect& local, const engine::Rect& uv);
+    void DrawSliced(UiDrawContext& context, const engine::Rect& local);
+};
+
+}  // namespace ui
