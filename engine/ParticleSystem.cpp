@@ -278,11 +278,12 @@ void ParticleSystem::EmitOne(Vec2 emitterWorld, float preAge) {
     particles_[static_cast<size_t>(count_++)] = p;
 }
 
-void ParticleSystem::Draw(RenderContext& context) {
+void ParticleSystem::Draw(RenderContext& context) { DrawWith(context, context.WorldToPixels()); }
+
+void ParticleSystem::DrawWith(RenderContext& context, const Affine2& worldToPixels) {
     if (count_ == 0)
         return;
-    const Affine2 toPixels =
-        simulationSpaceWorld ? context.WorldToPixels() : context.WorldToPixels() * GetNode().WorldMatrix();
+    const Affine2 toPixels = simulationSpaceWorld ? worldToPixels : worldToPixels * GetNode().WorldMatrix();
 
     const Texture* texture = sprite.texture.get();
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1, aspect = 1;

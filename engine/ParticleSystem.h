@@ -119,6 +119,8 @@ class ParticleSystem : public Renderable {
     void OnDisable() override;
     void Update() override;
     void Draw(RenderContext& context) override;
+    // Draws with another mapping of world units to pixels (a UI canvas's).
+    void DrawWith(RenderContext& context, const Affine2& worldToPixels);
 
   private:
     void Reserve();

@@ -11,7 +11,8 @@ class RenderContext;
 class Renderable : public Component {
   public:
     int sortingOrder = 0;
-    bool overlay = false;  // drawn in screen space after all cameras (canvases)
+    bool overlay = false;        // drawn in screen space after all cameras (canvases)
+    bool drawnByParent = false;  // skipped by cameras: an owner (a UI canvas) draws it in its own order
 
     virtual void Draw(RenderContext& context) = 0;
 

@@ -124,7 +124,7 @@ void Renderer::RenderScene(Scene& scene) {
     draws_.clear();
     const auto& renderables = scene.Renderables();
     for (size_t i = 0; i < renderables.size(); ++i) {
-        if (renderables[i]->overlay)
+        if (renderables[i]->overlay && !renderables[i]->drawnByParent)
             draws_.push_back({renderables[i]->sortingOrder, static_cast<uint32_t>(i), renderables[i]});
     }
     context_.BeginPass(nullptr, Affine2{}, screen.width, screen.height);
@@ -148,7 +148,7 @@ void Renderer::DrawCamera(Scene& scene, Camera& camera, PixelSize screen) {
     const auto& renderables = scene.Renderables();
     for (size_t i = 0; i < renderables.size(); ++i) {
         Renderable* r = renderables[i];
-        if (!r->overlay && MaskHas(camera.cullingMask, r->GetNode().Layer()))
+        if (!r->overlay && !r->drawnByParent && MaskHas(camera.cullingMask, r->GetNode().Layer()))
             draws_.push_back({r->sortingOrder, static_cast<uint32_t>(i), r});
     }
     context_.BeginPass(&camera, camera.WorldToPixels(size.width, size.height), size.width, size.height);

@@ -16,7 +16,9 @@
 namespace {
 
 std::string TwoDigits(std::int64_t value) {
-    return (value < 10 ? "0" : "") + std::to_string(value);
+    std::string digits = std::to_string(value);
+    if (value < 10) digits.insert(digits.begin(), '0');
+    return digits;
 }
 
 bool IsSpace(char c) {
@@ -73,8 +75,11 @@ std::string Extensions::ConvertFloatToTimeString(float _floatValue) {
 
     const std::int64_t minutes = t / 60;
     const std::int64_t seconds = t % 60;
-    const std::string minuteText = t < 600 ? "0" + std::to_string(minutes) : std::to_string(minutes);
-    return minuteText + ":" + TwoDigits(seconds);
+    std::string text = std::to_string(minutes);
+    if (t < 600) text.insert(text.begin(), '0');
+    text += ':';
+    text += TwoDigits(seconds);
+    return text;
 }
 
 std::optional<std::string> Extensions::Truncate(const std::optional<std::string>& value, int maxLength) {
