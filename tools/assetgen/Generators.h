@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace assetgen {
@@ -11,11 +13,21 @@ struct Output {
     std::vector<std::filesystem::path> fonts;
 };
 
-bool CopyFonts(const Output& out);
-bool WriteSounds(const Output& out);
-bool WriteDemoPictures(const Output& out);
+// One generator step: writes its share of the assets, returns false after logging what failed.
+using Step = std::function<bool(const Output&)>;
 
-// Creates the file's folder; logs and returns false when the write failed.
+// Each generator file registers its steps with a static Registrar; main runs them by name order,
+// so adding a file needs no edit anywhere else.
+struct Registrar {
+    Registrar(std::string name, Step step);
+};
+const std::vector<std::pair<std::string, Step>>& Steps();
+
+// Creates the file's folder and returns the path.
+std::filesystem::path Prepare(const std::filesystem::path& file);
+// Logs and returns false when the write failed.
 bool Report(const std::filesystem::path& file, bool written);
+// Writes text exactly (no platform newline translation).
+bool WriteText(const std::filesystem::path& file, const std::string& text);
 
 }  // namespace assetgen

@@ -16,7 +16,9 @@ bool PaintPng(const std::filesystem::path& file, int w, int h, const std::functi
     return ok;
 }
 
-void SetColor(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
+void SetColor(cairo_t* cr, Rgb c, double alpha) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+}
 
 namespace {
 Rgb Shade(Rgb c, double amount) {
@@ -59,7 +61,8 @@ void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int
 void HeartPath(cairo_t* cr, double cx, double cy, double s) {
     cairo_new_path(cr);
     cairo_move_to(cr, cx, cy + 0.38 * s);
-    cairo_curve_to(cr, cx - 0.55 * s, cy + 0.02 * s, cx - 0.52 * s, cy - 0.42 * s, cx - 0.25 * s, cy - 0.42 * s);
+    cairo_curve_to(cr, cx - 0.55 * s, cy + 0.02 * s, cx - 0.52 * s, cy - 0.42 * s, cx - 0.25 * s,
+                   cy - 0.42 * s);
     cairo_curve_to(cr, cx - 0.1 * s, cy - 0.42 * s, cx, cy - 0.3 * s, cx, cy - 0.2 * s);
     cairo_curve_to(cr, cx, cy - 0.3 * s, cx + 0.1 * s, cy - 0.42 * s, cx + 0.25 * s, cy - 0.42 * s);
     cairo_curve_to(cr, cx + 0.52 * s, cy - 0.42 * s, cx + 0.55 * s, cy + 0.02 * s, cx, cy + 0.38 * s);

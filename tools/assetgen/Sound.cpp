@@ -6,7 +6,9 @@
 
 namespace assetgen {
 
-Samples Silence(double seconds) { return Samples(static_cast<size_t>(seconds * kSampleRate), 0.0f); }
+Samples Silence(double seconds) {
+    return Samples(static_cast<size_t>(seconds * kSampleRate), 0.0f);
+}
 
 Samples Tone(double seconds, double f0, double f1, double attack, double decay, double amplitude) {
     const size_t n = static_cast<size_t>(seconds * kSampleRate);
@@ -25,19 +27,23 @@ Samples Tone(double seconds, double f0, double f1, double attack, double decay, 
 
 void MixInto(Samples& dst, const Samples& src, double atSeconds) {
     const size_t at = static_cast<size_t>(atSeconds * kSampleRate);
-    if (dst.size() < at + src.size()) dst.resize(at + src.size(), 0.0f);
+    if (dst.size() < at + src.size())
+        dst.resize(at + src.size(), 0.0f);
     for (size_t i = 0; i < src.size(); ++i) dst[at + i] += src[i];
 }
 
 void Normalize(Samples& s, float peak) {
     float max = 0;
     for (float v : s) max = std::max(max, std::fabs(v));
-    if (max <= 0) return;
+    if (max <= 0)
+        return;
     for (float& v : s) v *= peak / max;
 }
 
 namespace {
-void Put16(std::ofstream& out, uint16_t v) { out.put(static_cast<char>(v & 0xff)).put(static_cast<char>(v >> 8)); }
+void Put16(std::ofstream& out, uint16_t v) {
+    out.put(static_cast<char>(v & 0xff)).put(static_cast<char>(v >> 8));
+}
 void Put32(std::ofstream& out, uint32_t v) {
     Put16(out, static_cast<uint16_t>(v & 0xffff));
     Put16(out, static_cast<uint16_t>(v >> 16));
@@ -46,7 +52,8 @@ void Put32(std::ofstream& out, uint32_t v) {
 
 bool WriteWav(const std::filesystem::path& file, const Samples& samples) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
+    if (!out)
+        return false;
     const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
     out.write("RIFF", 4);
     Put32(out, 36 + dataBytes);

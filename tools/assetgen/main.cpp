@@ -1,7 +1,6 @@
 // Writes every asset the game ships into the packaged asset folder and the built-in resource
 // folder. Same generator, same bytes: nothing here reads the clock or an unseeded random source.
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -34,9 +33,12 @@ int main(int argc, char** argv) {
     fs::create_directories(out.resources, ec);
 
     bool ok = true;
-    ok &= assetgen::CopyFonts(out);
-    ok &= assetgen::WriteSounds(out);
-    ok &= assetgen::WriteDemoPictures(out);
+    for (const auto& [name, step] : assetgen::Steps()) {
+        if (!step(out)) {
+            std::fprintf(stderr, "assetgen: step '%s' failed\n", name.c_str());
+            ok = false;
+        }
+    }
     if (!ok) {
         std::fprintf(stderr, "assetgen: some assets could not be written (see above)\n");
         return 1;
