@@ -9,15 +9,16 @@
 #include <SDL_pixels.h>
 
 #include "engine/Math.h"
-#include "engine/Renderer.h"
 #include "engine/Node.h"
 #include "engine/Physics2D.h"
+#include "engine/Renderer.h"
 
 namespace {
 
 std::string TwoDigits(std::int64_t value) {
     std::string digits = std::to_string(value);
-    if (value < 10) digits.insert(digits.begin(), '0');
+    if (value < 10)
+        digits.insert(digits.begin(), '0');
     return digits;
 }
 
@@ -76,7 +77,8 @@ std::string Extensions::ConvertFloatToTimeString(float _floatValue) {
     const std::int64_t minutes = t / 60;
     const std::int64_t seconds = t % 60;
     std::string text = std::to_string(minutes);
-    if (t < 600) text.insert(text.begin(), '0');
+    if (t < 600)
+        text.insert(text.begin(), '0');
     text += ':';
     text += TwoDigits(seconds);
     return text;
@@ -136,20 +138,24 @@ std::mt19937& Extensions::Rng() {
 
 engine::Routine Extensions::DelayCallBackByTime(std::function<void()> callback, float time) {
     co_await engine::WaitSeconds(static_cast<double>(time));
-    if (callback) callback();
+    if (callback)
+        callback();
 }
 
 engine::Routine Extensions::DelayCallBackByFrame(std::function<void()> callback) {
     co_await engine::WaitEndOfFrame();
-    if (callback) callback();
+    if (callback)
+        callback();
 }
 
-RenderTextureFormat Extensions::GetRenderTextureFormat(const std::function<bool(RenderTextureFormat)>& supported) {
-    constexpr RenderTextureFormat kPreference[] = {RenderTextureFormat::ARGB64,     RenderTextureFormat::ARGB32,
-                                                   RenderTextureFormat::ARGBHalf,   RenderTextureFormat::RGB565,
-                                                   RenderTextureFormat::DefaultHDR, RenderTextureFormat::ARGBFloat};
+RenderTextureFormat Extensions::GetRenderTextureFormat(
+    const std::function<bool(RenderTextureFormat)>& supported) {
+    constexpr RenderTextureFormat kPreference[] = {
+        RenderTextureFormat::ARGB64, RenderTextureFormat::ARGB32,     RenderTextureFormat::ARGBHalf,
+        RenderTextureFormat::RGB565, RenderTextureFormat::DefaultHDR, RenderTextureFormat::ARGBFloat};
     for (RenderTextureFormat f : kPreference) {
-        if (supported && supported(f)) return f;
+        if (supported && supported(f))
+            return f;
     }
     return RenderTextureFormat::Default;
 }
@@ -158,7 +164,8 @@ RenderTextureFormat Extensions::GetRenderTextureFormat() {
     const engine::Renderer* renderer = engine::Renderer::Current();
     // SDL has 8-bit RGBA and packed 5-6-5 targets; the wider formats do not exist there.
     return GetRenderTextureFormat([renderer](RenderTextureFormat f) {
-        if (!renderer) return false;
+        if (!renderer)
+            return false;
         switch (f) {
             case RenderTextureFormat::ARGB32:
                 return renderer->SupportsTargetFormat(SDL_PIXELFORMAT_ARGB8888) ||
@@ -175,7 +182,8 @@ namespace {
 void CollectTagged(const engine::Node* parent, std::string_view tag, std::vector<engine::Node*>& out) {
     for (size_t i = 0; i < parent->ChildCount(); ++i) {
         engine::Node* child = parent->Child(i);
-        if (child->Tag() == tag) out.push_back(child);
+        if (child->Tag() == tag)
+            out.push_back(child);
         CollectTagged(child, tag, out);
     }
 }
@@ -183,7 +191,8 @@ void CollectTagged(const engine::Node* parent, std::string_view tag, std::vector
 
 std::vector<engine::Node*> Extensions::FindObjectsWithTag(const engine::Node* parent, std::string_view tag) {
     std::vector<engine::Node*> found;
-    if (parent) CollectTagged(parent, tag, found);
+    if (parent)
+        CollectTagged(parent, tag, found);
     return found;
 }
 
@@ -195,4 +204,6 @@ void Extensions::SetGlobalScale(engine::Node* transform, engine::Vec3 globalScal
         {divide(globalScale.x, world.x), divide(globalScale.y, world.y), divide(globalScale.z, world.z)});
 }
 
-void Extensions::ChangePhysic2DVelocityInteration(int step) { engine::Physics2D().velocityIterations = step; }
+void Extensions::ChangePhysic2DVelocityInteration(int step) {
+    engine::Physics2D().velocityIterations = step;
+}

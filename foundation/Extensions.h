@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -87,7 +87,8 @@ class Extensions {
 
     // The first format the graphics device can render into, in RenderTextureFormat order.
     static RenderTextureFormat GetRenderTextureFormat();
-    static RenderTextureFormat GetRenderTextureFormat(const std::function<bool(RenderTextureFormat)>& supported);
+    static RenderTextureFormat GetRenderTextureFormat(
+        const std::function<bool(RenderTextureFormat)>& supported);
 
     // Descendants of parent (not parent itself) tagged `tag`: each child in order, then its own matches.
     static std::vector<engine::Node*> FindObjectsWithTag(const engine::Node* parent, std::string_view tag);

@@ -17,10 +17,11 @@ namespace detail {
 template <class T>
 std::string FullTypeName() {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status),
-                                                     std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), std::free);
     std::string name = status == 0 && demangled ? demangled.get() : typeid(T).name();
-    for (size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at)) name.replace(at, 2, ".");
+    for (size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at))
+        name.replace(at, 2, ".");
     return name;
 }
 
@@ -30,11 +31,13 @@ std::string FullTypeName() {
 // No lock and no guard against a second instance: the first one found is used.
 template <class T>
 class Singleton : public engine::Component {
-public:
+  public:
     static T* Instance() {
-        if (T* live = instance_.Get()) return live;
+        if (T* live = instance_.Get())
+            return live;
         engine::Scene* scene = engine::Scene::Current();
-        if (!scene) return nullptr;
+        if (!scene)
+            return nullptr;
         T* found = scene->FindObjectOfType<T>();
         if (!found) {
             engine::Node* node = scene->CreateNode("_SingleBehaviour_<" + detail::FullTypeName<T>() + ">");
@@ -44,7 +47,7 @@ public:
         return found;
     }
 
-private:
+  private:
     static inline engine::Ref<T> instance_;
 };
 
@@ -52,10 +55,11 @@ private:
 // live one found in the scene. Guarded by the game's only lock.
 template <class T>
 class TSingleton : public engine::Component {
-public:
+  public:
     static T* Instance() {
         std::lock_guard<std::mutex> guard(Lock());
-        if (T* live = instance_.Get()) return live;
+        if (T* live = instance_.Get())
+            return live;
         engine::Scene* scene = engine::Scene::Current();
         instance_ = engine::Ref<T>(scene ? scene->FindObjectOfType<T>() : nullptr);
         return instance_.Get();
@@ -64,10 +68,11 @@ public:
     // Subclasses that override Awake call this first.
     void Awake() override {
         std::lock_guard<std::mutex> guard(Lock());
-        if (!instance_) instance_ = engine::Ref<T>(static_cast<T*>(this));
+        if (!instance_)
+            instance_ = engine::Ref<T>(static_cast<T*>(this));
     }
 
-private:
+  private:
     static std::mutex& Lock() {
         static std::mutex lock;
         return lock;

@@ -12,7 +12,7 @@
 namespace {
 
 class Host : public engine::Component {
-public:
+  public:
     void LateUpdate() override { ++lateUpdates; }
     int lateUpdates = 0;
 };
@@ -66,7 +66,8 @@ TEST(ExtensionsEngine, GetRenderTextureFormatTakesTheFirstSupported) {
         {{}, F::Default},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Extensions::GetRenderTextureFormat([&](F f) { return c.supported.count(f) > 0; }), c.expected);
+        EXPECT_EQ(Extensions::GetRenderTextureFormat([&](F f) { return c.supported.count(f) > 0; }),
+                  c.expected);
     }
 }
 
@@ -103,7 +104,8 @@ TEST(ExtensionsEngine, ChangePhysic2DVelocityInteration) {
 }
 
 TEST(ExtensionsEngine, GetRenderTextureFormatAsksTheLiveRenderer) {
-    EXPECT_EQ(Extensions::GetRenderTextureFormat(), RenderTextureFormat::Default) << "no renderer: the default";
+    EXPECT_EQ(Extensions::GetRenderTextureFormat(), RenderTextureFormat::Default)
+        << "no renderer: the default";
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
     auto renderer = engine::Renderer::CreateForSurface(surface);
     ASSERT_TRUE(renderer);

@@ -7,7 +7,7 @@ class Store : public Singleton<Store> {};
 }  // namespace CoreTest
 
 class Hub : public TSingleton<Hub> {
-public:
+  public:
     void Awake() override {
         TSingleton<Hub>::Awake();
         awoken = true;
