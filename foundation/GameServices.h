@@ -8,6 +8,9 @@ namespace platform {
 class PreferenceStore;
 class Reachability;
 }  // namespace platform
+namespace engine {
+class AudioSystem;
+}
 
 // A calendar day in UTC.
 struct UtcDate {
@@ -21,6 +24,7 @@ struct UtcDate {
 struct GameServices {
     platform::PreferenceStore* prefs = nullptr;
     platform::Reachability* reachability = nullptr;
+    engine::AudioSystem* audio = nullptr;
     platform::FileLocations files;
     std::function<UtcDate()> today;  // the current UTC date; the system clock when unset
 

@@ -40,7 +40,8 @@ std::unique_ptr<Application> Application::Create(const LaunchOptions& options, s
     SDL_StopTextInput();  // desktop SDL starts it at video init; input fields start it on focus
 
     if (options.headless) {
-        app->surface_ = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        app->surface_ =
+            SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!app->surface_) {
             error = std::string("could not create the off-screen surface: ") + SDL_GetError();
             return nullptr;
@@ -48,8 +49,8 @@ std::unique_ptr<Application> Application::Create(const LaunchOptions& options, s
         app->renderer_ = engine::Renderer::CreateForSurface(app->surface_);
         app->clock_ = std::make_unique<engine::FixedClock>();
     } else {
-        app->window_ = SDL_CreateWindow("Velmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                        options.height, SDL_WINDOW_RESIZABLE);
+        app->window_ = SDL_CreateWindow("Velmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        options.width, options.height, SDL_WINDOW_RESIZABLE);
         if (!app->window_) {
             error = std::string("could not open the window: ") + SDL_GetError();
             return nullptr;
@@ -62,23 +63,29 @@ std::unique_ptr<Application> Application::Create(const LaunchOptions& options, s
         return nullptr;
     }
     app->audio_ = std::make_unique<engine::AudioSystem>(options.headless ? engine::AudioMode::Simulated
-                                                                          : engine::AudioMode::Device);
+                                                                         : engine::AudioMode::Device);
     return app;
 }
 
 Application::~Application() {
     audio_.reset();
     renderer_.reset();
-    if (surface_) SDL_FreeSurface(surface_);
-    if (window_) SDL_DestroyWindow(window_);
-    if (sdlStarted_) SDL_Quit();
+    if (surface_)
+        SDL_FreeSurface(surface_);
+    if (window_)
+        SDL_DestroyWindow(window_);
+    if (sdlStarted_)
+        SDL_Quit();
 }
 
 bool Application::HeadlessBudgetSpent(const engine::Scene& scene) const {
-    if (!options_.headless) return false;
+    if (!options_.headless)
+        return false;
     const engine::Time& t = scene.GetTime();
-    if (options_.frames > 0 && t.frameCount >= options_.frames) return true;
-    if (options_.seconds > 0 && t.unscaledTime >= options_.seconds - 1e-9) return true;
+    if (options_.frames > 0 && t.frameCount >= options_.frames)
+        return true;
+    if (options_.seconds > 0 && t.unscaledTime >= options_.seconds - 1e-9)
+        return true;
     return false;  // no budget: until the process is told to stop
 }
 
@@ -93,14 +100,17 @@ int Application::Run(engine::Scene& scene) {
         // 2. Show it.
         renderer_->Present();
         // 3. Headless runs stop on their budget; windowed runs hold 60 frames a second without vsync.
-        if (HeadlessBudgetSpent(scene)) break;
+        if (HeadlessBudgetSpent(scene))
+            break;
         if (!options_.headless) {
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
-            if (spent < kTargetFrame) SDL_Delay(static_cast<uint32_t>((kTargetFrame - spent) * 1000.0));
+            if (spent < kTargetFrame)
+                SDL_Delay(static_cast<uint32_t>((kTargetFrame - spent) * 1000.0));
         }
     }
     scene.SetHost(nullptr);
-    if (!options_.screenshot.empty() && !SaveScreenshot(options_.screenshot)) return 1;
+    if (!options_.screenshot.empty() && !SaveScreenshot(options_.screenshot))
+        return 1;
     return 0;
 }
 
@@ -112,19 +122,28 @@ bool Application::SaveScreenshot(const std::filesystem::path& file) {
         return false;
     }
     const bool ok = engine::SavePngRGB24(rgb.data(), w, h, file);
-    if (ok) spdlog::info("screenshot written to {}", file.string());
+    if (ok)
+        spdlog::info("screenshot written to {}", file.string());
     return ok;
 }
 
 void Application::ToggleFullscreen() {
-    if (!window_) return;
+    if (!window_)
+        return;
     const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void Application::PollEvents(engine::Scene& scene) {
+    if (!startReported_) {
+        // Like a phone: the app reports itself focused and resumed once at launch.
+        startReported_ = true;
+        scene.BroadcastApplicationFocus(true);
+        scene.BroadcastApplicationPause(false);
+    }
     int w = options_.width, h = options_.height;
-    if (window_) SDL_GetWindowSize(window_, &w, &h);
+    if (window_)
+        SDL_GetWindowSize(window_, &w, &h);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -139,15 +158,25 @@ void Application::PollEvents(engine::Scene& scene) {
                 break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: scene.BroadcastApplicationFocus(true); break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST: scene.BroadcastApplicationFocus(false); break;
-                    case SDL_WINDOWEVENT_MINIMIZED: scene.BroadcastApplicationPause(true); break;
-                    case SDL_WINDOWEVENT_RESTORED: scene.BroadcastApplicationPause(false); break;
-                    default: break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        scene.BroadcastApplicationFocus(true);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        scene.BroadcastApplicationFocus(false);
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        scene.BroadcastApplicationPause(true);
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        scene.BroadcastApplicationPause(false);
+                        break;
+                    default:
+                        break;
                 }
                 break;
             case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
+                if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat)
+                    ToggleFullscreen();
                 break;
             default:
                 break;

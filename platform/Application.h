@@ -20,9 +20,9 @@ class AudioSystem;
 namespace platform {
 
 struct LaunchOptions {
-    bool headless = false;         // no window, no audio device, fixed clock
-    int64_t frames = 0;            // headless: stop after this many frames (0: no limit)
-    double seconds = 0;            // headless: stop after this much game time (0: no limit)
+    bool headless = false;             // no window, no audio device, fixed clock
+    int64_t frames = 0;                // headless: stop after this many frames (0: no limit)
+    double seconds = 0;                // headless: stop after this much game time (0: no limit)
     std::filesystem::path screenshot;  // written after the last frame when set
     int width = 540;
     int height = 960;
@@ -36,7 +36,7 @@ std::string CheckAssetFolders(const FileLocations& files);
 
 // The SDL application: window (or an off-screen surface when headless), renderer, audio, the loop.
 class Application final : public engine::FrameHost {
-public:
+  public:
     // Null with `error` set when SDL, the window or the renderer cannot start.
     static std::unique_ptr<Application> Create(const LaunchOptions& options, std::string& error);
     ~Application() override;
@@ -55,7 +55,7 @@ public:
     void PollEvents(engine::Scene& scene) override;
     void Render(engine::Scene& scene) override;
 
-private:
+  private:
     explicit Application(const LaunchOptions& options);
     bool HeadlessBudgetSpent(const engine::Scene& scene) const;
     void ToggleFullscreen();
@@ -67,6 +67,7 @@ private:
     std::unique_ptr<engine::AudioSystem> audio_;
     std::unique_ptr<engine::Clock> clock_;
     bool quit_ = false;
+    bool startReported_ = false;
     bool sdlStarted_ = false;
 };
 
