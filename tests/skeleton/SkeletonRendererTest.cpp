@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -103,7 +104,8 @@ class SkeletonRendererTest : public ::testing::Test {
         ASSERT_TRUE(renderer_);
 
         // The skeleton file and its two atlas pictures, as they would ship.
-        folder_ = fs::path(::testing::TempDir()) / "skeleton-draw";
+        // One folder per process: CTest runs the tests of this fixture in parallel.
+        folder_ = fs::path(::testing::TempDir()) / ("skeleton-draw-" + std::to_string(::getpid()));
         fs::remove_all(folder_);
         fs::create_directories(folder_ / "parts");
         std::ofstream(folder_ / "doll.json") << kTestSkeletonJson;
@@ -238,7 +240,8 @@ TEST_F(SkeletonRendererTest, HiddenSlotsDrawNothingAndPagesBatch) {
     EXPECT_EQ(p.BoxOf(kRed).count, 0) << "the hat skin's hair overrides the hair skin's";
     EXPECT_EQ(doll_->Drawer().LastQuadCount(), 5);
     EXPECT_EQ(doll_->Drawer().LastBatchCount(), 3) << "back, body, hair | hat (second page) | hand";
-    const fs::path picture = fs::path(::testing::TempDir()) / "skeleton-drawn.png";
+    const fs::path picture =
+        fs::path(::testing::TempDir()) / ("skeleton-drawn-" + std::to_string(::getpid()) + ".png");
     EXPECT_TRUE(engine::SavePngRGB24(p.data.data(), p.width, p.height, picture));
     std::cout << "drawn skeleton: " << picture.string() << "\n";
 
