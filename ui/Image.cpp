@@ -47,7 +47,8 @@ void Image::DrawQuad(UiDrawContext& context, const engine::Rect& local, const en
                          {p[1], c32, {uv.x, uv.y}},
                          {p[2], c32, {uv.xMax(), uv.y}},
                          {p[3], c32, {uv.xMax(), uv.yMax()}}};
-    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    // Split along top-left to bottom-right: the software renderer copies texels exactly that way.
+    static constexpr int kIndices[6] = {1, 2, 3, 1, 3, 0};
     context.render.DrawTriangles(sprite.texture.get(), v, kIndices);
 }
 
