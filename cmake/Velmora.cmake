@@ -2,6 +2,10 @@
 add_library(velmora_options INTERFACE)
 target_compile_options(velmora_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
   -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  # g++ 12 at -O3 reports std::string concatenation as overlapping memcpy (GCC bug 105329).
+  target_compile_options(velmora_options INTERFACE -Wno-restrict)
+endif()
 if(VELMORA_WERROR)
   target_compile_options(velmora_options INTERFACE -Werror)
 endif()

@@ -13,6 +13,7 @@ class Renderable : public Component {
     int sortingOrder = 0;
     bool overlay = false;        // drawn in screen space after all cameras (canvases)
     bool drawnByParent = false;  // skipped by cameras: an owner (a UI canvas) draws it in its own order
+    class Camera* camera = nullptr;  // when set, only this camera draws it (a canvas bound to a camera)
 
     virtual void Draw(RenderContext& context) = 0;
 

@@ -148,7 +148,8 @@ void Renderer::DrawCamera(Scene& scene, Camera& camera, PixelSize screen) {
     const auto& renderables = scene.Renderables();
     for (size_t i = 0; i < renderables.size(); ++i) {
         Renderable* r = renderables[i];
-        if (!r->overlay && !r->drawnByParent && MaskHas(camera.cullingMask, r->GetNode().Layer()))
+        if (!r->overlay && !r->drawnByParent && (!r->camera || r->camera == &camera) &&
+            MaskHas(camera.cullingMask, r->GetNode().Layer()))
             draws_.push_back({r->sortingOrder, static_cast<uint32_t>(i), r});
     }
     context_.BeginPass(&camera, camera.WorldToPixels(size.width, size.height), size.width, size.height);
