@@ -18,6 +18,7 @@
 #include "foundation/Extensions.h"
 #include "platform/Application.h"
 #include "platform/PreferenceStore.h"
+#include "ui/EventSystem.h"
 
 namespace demo {
 
@@ -27,11 +28,13 @@ namespace {
 
 // One line of text drawn in the world; re-rendered only when the text changes.
 class Label : public Renderable {
-public:
-    Label(SDL_Renderer* renderer, TTF_Font* font, Color color) : renderer_(renderer), font_(font), color_(color) {}
+  public:
+    Label(SDL_Renderer* renderer, TTF_Font* font, Color color)
+        : renderer_(renderer), font_(font), color_(color) {}
 
     void SetText(const std::string& text) {
-        if (text == text_) return;
+        if (text == text_)
+            return;
         text_ = text;
         SDL_Surface* surface = TTF_RenderUTF8_Blended(font_, text.c_str(), SDL_Color{255, 255, 255, 255});
         if (!surface) {
@@ -42,10 +45,11 @@ public:
         SDL_FreeSurface(surface);
     }
     void Draw(RenderContext& context) override {
-        if (sprite_.texture) context.DrawSprite(sprite_, GetNode().WorldMatrix(), color_);
+        if (sprite_.texture)
+            context.DrawSprite(sprite_, GetNode().WorldMatrix(), color_);
     }
 
-private:
+  private:
     SDL_Renderer* renderer_;
     TTF_Font* font_;
     Color color_;
@@ -55,18 +59,20 @@ private:
 
 // Owns the demo's resources and answers taps.
 class DemoDirector : public Component {
-public:
+  public:
     DemoDirector(platform::Application& app, platform::PreferenceStore& prefs) : app_(app), prefs_(prefs) {}
 
     bool Build();
     void Update() override;
     void OnDestroy() override {
-        if (titleFont_) TTF_CloseFont(titleFont_);
-        if (bodyFont_) TTF_CloseFont(bodyFont_);
+        if (titleFont_)
+            TTF_CloseFont(titleFont_);
+        if (bodyFont_)
+            TTF_CloseFont(bodyFont_);
         TTF_Quit();
     }
 
-private:
+  private:
     Node* AddSprite(const char* name, const char* file, Vec3 position, int order, float scale = 1);
     Routine CountSeconds();
     void StarLoop();
@@ -93,7 +99,8 @@ Node* DemoDirector::AddSprite(const char* name, const char* file, Vec3 position,
     Node* node = GetScene().CreateNode(name);
     node->SetLocalPosition(position);
     node->SetLocalScale({scale, scale, 1});
-    if (texture) node->AddComponent<SpriteRenderer>(Sprite::Whole(texture))->sortingOrder = order;
+    if (texture)
+        node->AddComponent<SpriteRenderer>(Sprite::Whole(texture))->sortingOrder = order;
     return node;
 }
 
@@ -125,11 +132,12 @@ bool DemoDirector::Build() {
     Node* title = GetScene().CreateNode("Title");
     title->SetLocalPosition({0, 7.4f, 0});
     title->AddComponent<Label>(sdl, titleFont_, Color::FromBytes(92, 46, 92))->SetText("Velmora");
+    title->SetLocalPosition({1.9f, 7.4f, 0});
     Node* counter = GetScene().CreateNode("Counter");
-    counter->SetLocalPosition({0, 6.0f, 0});
+    counter->SetLocalPosition({1.9f, 6.0f, 0});
     counter_ = counter->AddComponent<Label>(sdl, bodyFont_, Color::FromBytes(150, 70, 120));
     Node* taps = GetScene().CreateNode("Taps");
-    taps->SetLocalPosition({0, -8.2f, 0});
+    taps->SetLocalPosition({1.9f, 4.8f, 0});
     taps_ = taps->AddComponent<Label>(sdl, bodyFont_, Color::FromBytes(150, 70, 120));
     taps_->SetText("Taps: " + Extensions::ConvertIntergerToString(prefs_.GetInt("demo_taps", 0)));
 
@@ -145,11 +153,13 @@ bool DemoDirector::Build() {
     sparks_->startSize = {0.25f, 0.5f};
     sparks_->gravity = 4;
     sparks_->sizeOverLifetime = {1.0f, 0.2f};
-    sparks_->colorOverLifetime = ColorGradient::Of(
-        {{0, Color::FromBytes(255, 230, 120)}, {0.5f, Color::FromBytes(255, 140, 190)}, {1, Color{1, 1, 1, 0}}});
+    sparks_->colorOverLifetime = ColorGradient::Of({{0, Color::FromBytes(255, 230, 120)},
+                                                    {0.5f, Color::FromBytes(255, 140, 190)},
+                                                    {1, Color{1, 1, 1, 0}}});
     sparks_->simulationSpaceWorld = true;
     sparks_->sortingOrder = 5;
-    if (auto spark = textures_->Load(files.assetDir / "demo" / "spark.png")) sparks_->sprite = Sprite::Whole(spark);
+    if (auto spark = textures_->Load(files.assetDir / "demo" / "spark.png"))
+        sparks_->sprite = Sprite::Whole(spark);
 
     auto& audio = app_.Audio();
     click_ = audio.LoadClip("click", files.resourceDir / "Sounds" / "click.wav");
@@ -167,17 +177,23 @@ bool DemoDirector::Build() {
 
 void DemoDirector::StarLoop() {
     // A Catmull-Rom loop, a bounce, a spin; then again.
-    Tween::Path(star_, {{2.5f, 3.5f, 0}, {3.0f, -0.5f, 0}, {-1.0f, -5.5f, 0}, {-3.0f, -1.0f, 0}, {-2.5f, 2.5f, 0}},
+    Tween::Path(star_,
+                {{2.5f, 3.5f, 0}, {3.0f, -0.5f, 0}, {-1.0f, -5.5f, 0}, {-3.0f, -1.0f, 0}, {-2.5f, 2.5f, 0}},
                 4.0)
         .SetEase(Ease::InOutSine)
         .OnComplete([this] {
             chimePlayer_.Play(chime_, false, 0.6f);
-            Tween::Scale(star_, {1.5f, 1.5f, 1}, 0.3).SetEase(Ease::OutBack).SetLoops(2, LoopType::Yoyo).OnComplete([this] {
-                Tween::Rotate(star_, {0, 0, 360}, 0.6, RotateMode::FastBeyond360).SetEase(Ease::InOutQuad).OnComplete([this] {
-                    star_->SetLocalEulerAngles({0, 0, 0});
-                    StarLoop();
+            Tween::Scale(star_, {1.5f, 1.5f, 1}, 0.3)
+                .SetEase(Ease::OutBack)
+                .SetLoops(2, LoopType::Yoyo)
+                .OnComplete([this] {
+                    Tween::Rotate(star_, {0, 0, 360}, 0.6, RotateMode::FastBeyond360)
+                        .SetEase(Ease::InOutQuad)
+                        .OnComplete([this] {
+                            star_->SetLocalEulerAngles({0, 0, 0});
+                            StarLoop();
+                        });
                 });
-            });
         });
 }
 
@@ -190,7 +206,11 @@ Routine DemoDirector::CountSeconds() {
 
 void DemoDirector::Update() {
     Input& input = GetScene().GetInput();
-    if (!input.PointerPressed()) return;
+    if (!input.PointerPressed())
+        return;
+    if (auto* events = ui::EventSystem::Find(GetScene());
+        events && events->IsPointerOverUI(input.PointerPosition()))
+        return;  // the UI took the tap
     const auto size = app_.GetRenderer().OutputSize();
     const Vec2 world = camera_->ScreenToWorld(input.PointerPosition(), size.width, size.height);
 

@@ -8,10 +8,13 @@
 #include <memory>
 
 #include "app/DemoScene.h"
+#include "app/UiGallery.h"
 #include "engine/Scene.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
 #include "platform/SqlitePreferenceStore.h"
+#include "ui/Font.h"
+#include "ui/Text.h"
 
 namespace fs = std::filesystem;
 
@@ -43,7 +46,19 @@ int main(int argc, char** argv) {
     cli.add_option("--resource-dir", resourceDir, "Built-in resource folder (default: resources beside it)");
     cli.add_flag("--offline", options.offline, "Behave as if there were no internet connection");
     cli.add_option("--remote-config", options.remoteConfig, "Remote configuration file to serve");
+    std::vector<std::string> taps;
+    cli.add_option("--tap", taps, "Headless: tap X,Y (window pixels) at frame F, written X,Y@F; repeatable");
     CLI11_PARSE(cli, argc, argv);
+    for (const std::string& tap : taps) {
+        platform::LaunchOptions::ScriptedTap t{};
+        long long frame = 0;
+        if (std::sscanf(tap.c_str(), "%f,%f@%lld", &t.x, &t.y, &frame) != 3 || frame < 1) {
+            std::fprintf(stderr, "Velmora: --tap must look like 540,960@30\n");
+            return 2;
+        }
+        t.frame = frame;
+        options.taps.push_back(t);
+    }
 
     if (std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2 || options.width < 64 ||
         options.height < 64) {
@@ -56,7 +71,8 @@ int main(int argc, char** argv) {
     options.files.dataDir = dataDir.empty() ? platform::DefaultDataDir() : dataDir;
 
     if (const std::string problem = platform::CheckAssetFolders(options.files); !problem.empty()) {
-        std::fprintf(stderr, "Velmora cannot start: %s\nBuild the game first (see README) or pass --asset-dir.\n",
+        std::fprintf(stderr,
+                     "Velmora cannot start: %s\nBuild the game first (see README) or pass --asset-dir.\n",
                      problem.c_str());
         return 2;
     }
@@ -74,12 +90,16 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    int result = 0;
+    ui::Fonts::SetFolder(options.files.assetDir / "fonts");
+    int result = 1;
     {
         engine::Scene scene;
         engine::Scene::SetCurrent(&scene);
-        if (!demo::BuildDemoScene(scene, *app, *prefs)) return 1;
-        result = app->Run(scene);
+        if (demo::BuildDemoScene(scene, *app, *prefs) && demo::BuildUiGallery(scene, *app))
+            result = app->Run(scene);
     }
+    // Text textures and fonts go before the renderer and SDL_ttf.
+    ui::Text::ClearCache();
+    ui::Fonts::Shutdown();
     return result;
 }

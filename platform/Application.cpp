@@ -36,6 +36,7 @@ std::unique_ptr<Application> Application::Create(const LaunchOptions& options, s
     }
     app->sdlStarted_ = true;
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // smooth scaling of pictures drawn at other sizes
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_StopTextInput();  // desktop SDL starts it at video init; input fields start it on focus
 
@@ -144,6 +145,13 @@ void Application::PollEvents(engine::Scene& scene) {
     int w = options_.width, h = options_.height;
     if (window_)
         SDL_GetWindowSize(window_, &w, &h);
+    const int64_t frame = scene.GetTime().frameCount;
+    for (const auto& tap : options_.taps) {
+        if (tap.frame == frame)
+            scene.GetInput().PointerDown({tap.x, tap.y});
+        if (tap.frame + 1 == frame)
+            scene.GetInput().PointerUp({tap.x, tap.y});
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -29,6 +30,12 @@ struct LaunchOptions {
     FileLocations files;
     bool offline = false;
     std::filesystem::path remoteConfig;
+    // Headless: taps to play, each a press at `frame` and a release the frame after (window pixels).
+    struct ScriptedTap {
+        int64_t frame;
+        float x, y;
+    };
+    std::vector<ScriptedTap> taps;
 };
 
 // Empty when the packaged asset and built-in resource folders are present; otherwise what is missing.

@@ -80,6 +80,17 @@ bool WriteDemoPictures(const Output& out) {
         cairo_close_path(cr);
         FillShaded(cr, kRose, 0.3, 0.2, 5, kPlum);
     });
+    png("panel.png", 96, 96, [](cairo_t* cr) {
+        // White card for lists and popups; 9-slice with 40 px borders.
+        const double r = 34, x = 3, y = 3, w = 90, h = 90;
+        cairo_new_path(cr);
+        cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+        cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+        cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+        cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+        cairo_close_path(cr);
+        FillShaded(cr, kCream, 0.6, 0.05, 3, {0.85, 0.72, 0.85});
+    });
     return ok;
 }
 
