@@ -55,12 +55,11 @@ void ConfigureConfetti(ParticleSystem& ps, engine::Sprite sprite, float width) {
     ps.duration = 2.5f;
     ps.rateOverTime = 60;
     ps.bursts = {{0, 40}};
-    ps.shape.kind = ParticleShape::Kind::Cone;
-    ps.shape.direction = -90;
-    ps.shape.angle = 15;
+    // Start anywhere across the width and drift out a little before gravity takes them.
+    ps.shape.kind = ParticleShape::Kind::Circle;
     ps.shape.radius = width / 2;
     ps.startLifetime = {2.5f, 3.5f};
-    ps.startSpeed = {150, 350};
+    ps.startSpeed = {60, 200};
     ps.startSize = {24, 40};
     ps.startRotation = {0, 360};
     ps.angularVelocity = 240;
