@@ -1,0 +1,33 @@
+#pragma once
+// Small drawings that several pictures share (the coin on the counter, the price tag and the
+// flying rewards are the same coin), each fitted into a box of `size` centred on (cx, cy).
+#include <cairo.h>
+
+#include "ArtCore.h"
+
+namespace assetgen::art {
+
+// Strokes the current path as a coloured line with a plum rim: rim first, colour inside.
+void OutlinedStroke(cairo_t* cr, double width, Rgb color, double outline = kIconOutline);
+
+void DrawCoin(cairo_t* cr, double cx, double cy, double size, double outline = kIconOutline);
+void DrawHeart(cairo_t* cr, double cx, double cy, double size, Rgb color = palette::kPink,
+               double outline = kIconOutline);
+void DrawStar(cairo_t* cr, double cx, double cy, double size, Rgb color = palette::kGold,
+              double outline = kIconOutline);
+void DrawTick(cairo_t* cr, double cx, double cy, double size, Rgb color = tone::kMint,
+              double outline = kIconOutline);
+void DrawCross(cairo_t* cr, double cx, double cy, double size, Rgb color = palette::kRose,
+               double outline = kIconOutline);
+void DrawLock(cairo_t* cr, double cx, double cy, double size, double outline = kIconOutline);
+void DrawGift(cairo_t* cr, double cx, double cy, double size, Rgb box, Rgb ribbon,
+              double outline = kIconOutline);
+// A little screen with a play triangle and "AD": the rewarded-ad mark.
+void DrawAdMark(cairo_t* cr, double cx, double cy, double size, double outline = kIconOutline);
+// Gift parts drawn separately so the result screen can open the lid.
+void DrawGiftLid(cairo_t* cr, double cx, double cy, double w, double h, Rgb box, Rgb ribbon, double outline);
+void DrawGiftBox(cairo_t* cr, double cx, double cy, double w, double h, Rgb box, Rgb ribbon, double outline);
+// A four-pointed twinkle with a soft halo, for sparkles on pictures.
+void DrawTwinkle(cairo_t* cr, double cx, double cy, double r, Rgb color, double alpha = 1.0);
+
+}  // namespace assetgen::art
