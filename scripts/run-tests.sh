@@ -1,16 +1,15 @@
 #!/usr/bin/env bash
 # Sets up and runs every test: installs missing Debian packages, builds with warnings as errors
-# and runs the tests, then builds and runs them again under AddressSanitizer and UBSan.
+# under AddressSanitizer and UBSan (one build: the optimised code's warnings and the sanitizers'
+# findings both fail it), and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 jobs=$(nproc 2>/dev/null || echo 2)
 scripts/deps.sh
 
-for preset in ci asan; do
-  echo "== $preset: configure and build"
-  cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" -j "$jobs"
-  echo "== $preset: tests"
-  ctest --preset "$preset" -j "$jobs"
-done
+echo "== configure and build (warnings as errors, ASan + UBSan)"
+cmake --preset ci >/dev/null
+cmake --build --preset ci -j "$jobs"
+echo "== tests"
+ctest --preset ci -j "$jobs"
