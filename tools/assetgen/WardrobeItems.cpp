@@ -1,0 +1,318 @@
+#include "WardrobeItems.h"
+
+#include <cstdio>
+#include <sstream>
+
+#include "ArtCore.h"
+#include "WardrobeDraw.h"
+
+namespace assetgen::wardrobe {
+
+using doll::Pattern;
+
+namespace {
+
+namespace c {
+using namespace palette;
+using namespace art::tone;
+inline constexpr Rgb kDenim{0.38, 0.54, 0.82};
+inline constexpr Rgb kNavy{0.27, 0.32, 0.56};
+inline constexpr Rgb kInk{0.28, 0.24, 0.33};
+inline constexpr Rgb kRed{0.92, 0.32, 0.38};
+inline constexpr Rgb kBrown{0.64, 0.44, 0.34};
+inline constexpr Rgb kGrey{0.74, 0.74, 0.80};
+inline constexpr Rgb kKhaki{0.72, 0.70, 0.48};
+inline constexpr Rgb kTeal{0.32, 0.78, 0.78};
+inline constexpr Rgb kStraw{0.96, 0.84, 0.56};
+inline constexpr Rgb kSilver{0.86, 0.88, 0.94};
+inline constexpr Rgb kViolet{0.56, 0.40, 0.82};
+}  // namespace c
+
+Look L(int cut, Rgb main, Rgb second = c::kWhite, Pattern pattern = Pattern::kPlain, Rgb trim = c::kWhite) {
+    return {cut, main, second, pattern, trim};
+}
+
+Item Wear(const char* category, const char* name, int cost, Look look, bool isDefault = false) {
+    Item item;
+    item.category = category;
+    item.name = name;
+    item.cost = cost;
+    item.isDefault = isDefault;
+    item.look = look;
+    return item;
+}
+
+Item HairColour(const char* name, int cost, const char* colour, Cell cell, bool isDefault = false) {
+    Item item;
+    item.category = "03_HairColor";
+    item.name = name;
+    item.cost = cost;
+    item.isDefault = isDefault;
+    item.colors = {colour};
+    item.cell = cell;
+    return item;
+}
+
+Item SkinColour(const char* name, int cost, const char* base, const char* shade, bool isDefault = false) {
+    Item item;
+    item.category = "18_SkinColor";
+    item.name = name;
+    item.cost = cost;
+    item.isDefault = isDefault;
+    item.colors = {base, shade};
+    return item;
+}
+
+std::vector<Item> BuildTable() {
+    using P = Pattern;
+    std::vector<Item> t;
+    // Body poses: not a tab; the doll picks one by what it wears.
+    for (const char* pose : {"01", "02"}) {
+        Item item = Wear("01_Pose", pose, 0, {}, pose[1] == '1');
+        item.isShow = false;
+        t.push_back(item);
+    }
+
+    t.push_back(Wear("02_Hair", "01", 0, L(hair::kLong, {}), true));
+    t.push_back(Wear("02_Hair", "02", 0, L(hair::kBob, {})));
+    t.push_back(Wear("02_Hair", "03", 300, L(hair::kPigtails, {}, {}, P::kPlain, c::kPink)));
+    t.push_back(Wear("02_Hair", "04", 150, L(hair::kPonytail, {}, {}, P::kPlain, c::kSky)));
+    t.push_back(Wear("02_Hair", "05", 500, L(hair::kWavy, {})));
+    t.push_back(Wear("02_Hair", "06", 800, L(hair::kBuns, {}, {}, P::kPlain, c::kRose)));
+    t.push_back(Wear("02_Hair", "07", 600, L(hair::kSideBraid, {}, {}, P::kPlain, c::kLilac)));
+    t.push_back(Wear("02_Hair", "08", 150, L(hair::kPixie, {})));
+    t.push_back(Wear("02_Hair", "09", 1200, L(hair::kTwinTails, {}, {}, P::kPlain, c::kRed)));
+    t.push_back(Wear("02_Hair", "10", 2000, L(hair::kPrincess, {}, {}, P::kPlain, c::kGold)));
+
+    // Upper (LEFT) and lower (RIGHT) hair colours; 00 is the doll's own.
+    struct Hue {
+        const char* id;
+        int cost;
+        const char* colour;
+    };
+    const Hue hues[] = {{"00", 0, "150,98,70,255"},    {"01", 0, "255,214,128,255"}, {"02", 150, "86,70,96,255"},
+                        {"03", 300, "255,152,192,255"}, {"04", 500, "186,152,242,255"}, {"05", 800, "124,192,250,255"}};
+    for (const Hue& h : hues) {
+        t.push_back(HairColour((std::string(h.id) + "_L").c_str(), h.cost, h.colour, Cell::kLeft, h.id[1] == '0'));
+        t.push_back(HairColour((std::string(h.id) + "_R").c_str(), h.cost, h.colour, Cell::kRight, h.id[1] == '0'));
+    }
+
+    const Rgb browBrown{0.48, 0.30, 0.26};
+    t.push_back(Wear("04_Eyebrows", "01", 0, L(brow::kSoft, browBrown), true));
+    t.push_back(Wear("04_Eyebrows", "02", 0, L(brow::kStraight, browBrown)));
+    t.push_back(Wear("04_Eyebrows", "03", 100, L(brow::kThin, browBrown)));
+    t.push_back(Wear("04_Eyebrows", "04", 150, L(brow::kBold, {0.40, 0.25, 0.24})));
+    t.push_back(Wear("04_Eyebrows", "05", 200, L(brow::kRaised, browBrown)));
+    t.push_back(Wear("04_Eyebrows", "06", 200, L(brow::kWorried, browBrown)));
+
+    t.push_back(Wear("05_Eyes", "01", 0, L(eyes::kRound, {0.62, 0.40, 0.30}), true));
+    t.push_back(Wear("05_Eyes", "02", 0, L(eyes::kSparkle, {0.30, 0.58, 0.92})));
+    t.push_back(Wear("05_Eyes", "03", 150, L(eyes::kHappy, {0.62, 0.40, 0.30})));
+    t.push_back(Wear("05_Eyes", "04", 300, L(eyes::kWink, {0.36, 0.70, 0.52})));
+    t.push_back(Wear("05_Eyes", "05", 300, L(eyes::kSleepy, {0.58, 0.42, 0.86})));
+    t.push_back(Wear("05_Eyes", "06", 800, L(eyes::kStarry, {0.96, 0.66, 0.22})));
+    t.push_back(Wear("05_Eyes", "07", 500, L(eyes::kCat, {0.40, 0.74, 0.40})));
+    t.push_back(Wear("05_Eyes", "08", 1200, L(eyes::kHeart, {0.95, 0.42, 0.62})));
+
+    t.push_back(Wear("06_Mouth", "01", 0, L(mouth::kSmile, c::kRose), true));
+    t.push_back(Wear("06_Mouth", "02", 0, L(mouth::kOpen, c::kRose)));
+    t.push_back(Wear("06_Mouth", "03", 100, L(mouth::kSmallO, c::kRose)));
+    t.push_back(Wear("06_Mouth", "04", 200, L(mouth::kCat, c::kRose)));
+    t.push_back(Wear("06_Mouth", "05", 300, L(mouth::kTongue, c::kRose)));
+    t.push_back(Wear("06_Mouth", "06", 500, L(mouth::kLipstick, c::kRed)));
+    t.push_back(Wear("06_Mouth", "07", 150, L(mouth::kGrin, c::kRose)));
+
+    t.push_back(Wear("07_Dress", "01", 300, L(dress::kSundress, c::kButter, c::kWhite, P::kFlowers, c::kPink)));
+    t.push_back(Wear("07_Dress", "02", 500, L(dress::kPuff, c::kPink, c::kWhite, P::kDots, c::kWhite)));
+    t.push_back(Wear("07_Dress", "03", 800, L(dress::kRuffle, c::kLilac, c::kWhite, P::kPlain, c::kCream)));
+    t.push_back(Wear("07_Dress", "04", 1200, L(dress::kMaxi, c::kSky, c::kWhite, P::kStripes, c::kWhite)));
+    t.push_back(Wear("07_Dress", "05", 600, L(dress::kSporty, c::kMint, c::kWhite, P::kPlain, c::kWhite)));
+    t.push_back(Wear("07_Dress", "06", 2500, L(dress::kSequin, c::kGold, c::kCream, P::kGlitter, c::kWhite)));
+    t.push_back(Wear("07_Dress", "Hermione01_Gown", 3000, L(dress::kBallGown, c::kRose, c::kPink, P::kGlitter, c::kGold)));
+    t.push_back(Wear("07_Dress", "Sakura01_Bloom", 2000, L(dress::kBloom, {1.0, 0.80, 0.86}, c::kRose, P::kFlowers, c::kWhite)));
+    t.push_back(Wear("07_Dress", "Miku01_Idol", 1500, L(dress::kIdol, c::kTeal, c::kInk, P::kPlain, c::kPink)));
+    t.push_back(Wear("07_Dress", "10", 400, L(dress::kPinafore, c::kRed, c::kWhite, P::kChecks, c::kWhite)));
+
+    t.push_back(Wear("08_Shirt", "01", 0, L(shirt::kTee, c::kWhite, c::kPink, P::kPlain, c::kPink), true));
+    t.push_back(Wear("08_Shirt", "02", 0, L(shirt::kCrop, c::kLilac, c::kWhite, P::kPlain, c::kWhite)));
+    t.push_back(Wear("08_Shirt", "03", 150, L(shirt::kTank, c::kPeach, c::kWhite, P::kStripes, c::kWhite)));
+    t.push_back(Wear("08_Shirt", "04", 300, L(shirt::kSweater, c::kMint, c::kWhite, P::kHearts, c::kWhite)));
+    t.push_back(Wear("08_Shirt", "05", 500, L(shirt::kBlouse, c::kCream, c::kPink, P::kPlain, c::kRose)));
+    t.push_back(Wear("08_Shirt", "06", 800, L(shirt::kHoodie, c::kPink, c::kWhite, P::kPlain, c::kWhite)));
+    t.push_back(Wear("08_Shirt", "07", 1200, L(shirt::kSailor, c::kWhite, c::kNavy, P::kPlain, c::kRed)));
+    t.push_back(Wear("08_Shirt", "08", 200, L(shirt::kStriped, c::kWhite, c::kNavy, P::kStripes, c::kNavy)));
+
+    t.push_back(Wear("09_Jacket", "01", 500, L(jacket::kDenim, c::kDenim, c::kNavy, P::kDenim, c::kGold)));
+    t.push_back(Wear("09_Jacket", "02", 800, L(jacket::kBlazer, c::kRose, c::kWhite, P::kPlain, c::kGold)));
+    t.push_back(Wear("09_Jacket", "03", 300, L(jacket::kCardigan, c::kButter, c::kWhite, P::kPlain, c::kWhite)));
+    t.push_back(Wear("09_Jacket", "04", 400, L(jacket::kBolero, c::kLilac, c::kWhite, P::kPlain, c::kWhite)));
+    t.push_back(Wear("09_Jacket", "05", 200, L(jacket::kVest, c::kSky, c::kWhite, P::kChecks, c::kWhite)));
+    t.push_back(Wear("09_Jacket", "06", 1500, L(jacket::kBiker, c::kInk, c::kSilver, P::kPlain, c::kSilver)));
+    t.push_back(Wear("09_Jacket", "07", 600, L(jacket::kRaincoat, c::kButter, c::kWhite, P::kPlain, c::kSea)));
+    t.push_back(Wear("09_Jacket", "08", 1200, L(jacket::kVarsity, c::kRed, c::kCream, P::kPlain, c::kCream)));
+
+    t.push_back(Wear("10_Skirt", "01", 0, L(skirt::kMini, c::kPink, c::kWhite, P::kPlain, c::kWhite)));
+    t.push_back(Wear("10_Skirt", "02", 300, L(skirt::kPleated, c::kNavy, c::kWhite, P::kPlain, c::kWhite)));
+    t.push_back(Wear("10_Skirt", "03", 600, L(skirt::kTutu, c::kLilac, c::kWhite, P::kGlitter, c::kPink)));
+    t.push_back(Wear("10_Skirt", "04", 800, L(skirt::kMaxi, c::kPeach, c::kWhite, P::kFlowers, c::kWhite)));
+    t.push_back(Wear("10_Skirt", "05", 500, L(skirt::kTiered, c::kMint, c::kWhite, P::kPlain, c::kWhite)));
+    t.push_back(Wear("10_Skirt", "06", 400, L(skirt::kPencil, c::kInk, c::kWhite, P::kPlain, c::kGold)));
+    t.push_back(Wear("10_Skirt", "07", 1000, L(skirt::kBubble, c::kPink, c::kWhite, P::kDots, c::kRose)));
+    t.push_back(Wear("10_Skirt", "08", 200, L(skirt::kDenim, c::kDenim, c::kNavy, P::kDenim, c::kGold)));
+
+    t.push_back(Wear("11_Pants", "01", 0, L(pants::kJeans, c::kDenim, c::kNavy, P::kDenim, c::kGold), true));
+    t.push_back(Wear("11_Pants", "02", 0, L(pants::kShorts, c::kDenim, c::kNavy, P::kDenim, c::kGold)));
+    t.push_back(Wear("11_Pants", "03", 150, L(pants::kCapri, c::kPink, c::kWhite, P::kPlain, c::kWhite)));
+    t.push_back(Wear("11_Pants", "04", 500, L(pants::kFlare, c::kLilac, c::kWhite, P::kPlain, c::kWhite)));
+    t.push_back(Wear("11_Pants", "05", 300, L(pants::kLeggings, c::kInk, c::kGold, P::kStars, c::kWhite)));
+    t.push_back(Wear("11_Pants", "06", 400, L(pants::kCargo, c::kKhaki, c::kWhite, P::kPlain, c::kBrown)));
+    t.push_back(Wear("11_Pants", "07", 200, L(pants::kJogger, c::kGrey, c::kWhite, P::kPlain, c::kPink)));
+    t.push_back(Wear("11_Pants", "08", 600, L(pants::kOverallShorts, c::kRed, c::kWhite, P::kChecks, c::kWhite)));
+
+    t.push_back(Wear("12_Socks", "01", 0, L(socks::kAnkle, c::kWhite, c::kPink, P::kPlain, c::kPink)));
+    t.push_back(Wear("12_Socks", "02", 100, L(socks::kKnee, c::kNavy, c::kWhite, P::kPlain, c::kWhite)));
+    t.push_back(Wear("12_Socks", "03", 200, L(socks::kStripedKnee, c::kWhite, c::kPink, P::kStripes, c::kPink)));
+    t.push_back(Wear("12_Socks", "04", 300, L(socks::kTights, c::kLilac, c::kWhite, P::kDots, c::kWhite)));
+    t.push_back(Wear("12_Socks", "05", 150, L(socks::kFrilly, c::kWhite, c::kWhite, P::kPlain, c::kPink)));
+    t.push_back(Wear("12_Socks", "06", 500, L(socks::kThigh, c::kWhite, c::kPink, P::kPlain, c::kPink)));
+
+    t.push_back(Wear("13_Shoes", "01", 0, L(shoes::kSneaker, c::kWhite, c::kPink, P::kPlain, c::kPink), true));
+    t.push_back(Wear("13_Shoes", "02", 150, L(shoes::kMaryJane, c::kRed, c::kWhite, P::kPlain, c::kGold)));
+    t.push_back(Wear("13_Shoes", "03", 600, L(shoes::kBoots, c::kBrown, c::kCream, P::kPlain, c::kGold)));
+    t.push_back(Wear("13_Shoes", "04", 300, L(shoes::kSandals, c::kGold, c::kWhite, P::kPlain, c::kPink)));
+    t.push_back(Wear("13_Shoes", "05", 200, L(shoes::kFlats, c::kPink, c::kWhite, P::kPlain, c::kRose)));
+    t.push_back(Wear("13_Shoes", "06", 500, L(shoes::kHighTop, c::kSky, c::kWhite, P::kPlain, c::kWhite)));
+    t.push_back(Wear("13_Shoes", "07", 400, L(shoes::kRainBoots, c::kButter, c::kWhite, P::kPlain, c::kSea)));
+    t.push_back(Wear("13_Shoes", "08", 1500, L(shoes::kPlatform, c::kLilac, c::kGold, P::kPlain, c::kGold)));
+
+    t.push_back(Wear("14_HeadAccs", "01", 0, L(headacc::kBow, c::kRose)));
+    t.push_back(Wear("14_HeadAccs", "02", 150, L(headacc::kHeadband, c::kPink, c::kWhite, P::kDots)));
+    t.push_back(Wear("14_HeadAccs", "03", 500, L(headacc::kFlowerCrown, c::kLeaf, c::kPink, P::kPlain, c::kButter)));
+    t.push_back(Wear("14_HeadAccs", "04", 2000, L(headacc::kTiara, c::kGold, c::kPink, P::kPlain, c::kSky)));
+    t.push_back(Wear("14_HeadAccs", "05", 400, L(headacc::kBeret, c::kRed)));
+    t.push_back(Wear("14_HeadAccs", "06", 300, L(headacc::kCap, c::kSky, c::kWhite, P::kPlain, c::kWhite)));
+    t.push_back(Wear("14_HeadAccs", "07", 800, L(headacc::kCatEars, c::kLilac, c::kPink)));
+    t.push_back(Wear("14_HeadAccs", "08", 600, L(headacc::kSunHat, c::kStraw, c::kPink, P::kPlain, c::kPink)));
+
+    t.push_back(Wear("15_Glasses", "01", 0, L(glasses::kRound, c::kPlum)));
+    t.push_back(Wear("15_Glasses", "02", 300, L(glasses::kHeart, c::kPink, c::kRose)));
+    t.push_back(Wear("15_Glasses", "03", 500, L(glasses::kStar, c::kGold, c::kSky)));
+    t.push_back(Wear("15_Glasses", "04", 400, L(glasses::kCatEye, c::kBerry, c::kLilac)));
+    t.push_back(Wear("15_Glasses", "05", 150, L(glasses::kSquare, c::kNavy)));
+    t.push_back(Wear("15_Glasses", "06", 800, L(glasses::kVisor, c::kSky, c::kViolet)));
+
+    t.push_back(Wear("16_Bag", "01", 0, L(bag::kPurse, c::kPink, c::kWhite, P::kPlain, c::kGold)));
+    t.push_back(Wear("16_Bag", "02", 400, L(bag::kHeart, c::kRed, c::kWhite, P::kPlain, c::kGold)));
+    t.push_back(Wear("16_Bag", "03", 600, L(bag::kStar, c::kGold, c::kWhite, P::kPlain, c::kSky)));
+    t.push_back(Wear("16_Bag", "04", 200, L(bag::kTote, c::kCream, c::kPink, P::kPlain, c::kLeaf)));
+    t.push_back(Wear("16_Bag", "05", 1200, L(bag::kBunny, c::kWhite, c::kPink, P::kPlain, c::kPink)));
+    t.push_back(Wear("16_Bag", "06", 300, L(bag::kCrossbody, c::kBrown, c::kCream, P::kPlain, c::kGold)));
+
+    t.push_back(Wear("17_Back", "01", 1500, L(back::kAngel, c::kWhite, c::kSky)));
+    t.push_back(Wear("17_Back", "02", 2000, L(back::kFairy, c::kMint, c::kSky, P::kGlitter)));
+    t.push_back(Wear("17_Back", "03", 1200, L(back::kButterfly, c::kPink, c::kLilac, P::kPlain, c::kGold)));
+    t.push_back(Wear("17_Back", "04", 600, L(back::kCape, c::kRed, c::kGold)));
+    t.push_back(Wear("17_Back", "05", 400, L(back::kBigBow, c::kPink, c::kWhite, P::kDots)));
+    t.push_back(Wear("17_Back", "06", 800, L(back::kBat, c::kViolet, c::kPink)));
+
+    // Base tone, then the shading tone (blush, knees, neck shadow).
+    t.push_back(SkinColour("01", 0, "255,226,208,255", "250,160,164,255", true));
+    t.push_back(SkinColour("02", 0, "248,208,176,255", "240,146,136,255"));
+    t.push_back(SkinColour("03", 0, "226,172,132,255", "220,124,110,255"));
+    t.push_back(SkinColour("04", 150, "176,120,90,255", "176,90,84,255"));
+    t.push_back(SkinColour("05", 300, "124,84,66,255", "140,70,70,255"));
+    t.push_back(SkinColour("06", 800, "220,206,255,255", "226,150,220,255"));
+    return t;
+}
+
+}  // namespace
+
+const std::vector<std::string>& Categories() {
+    static const std::vector<std::string> names = {
+        "01_Pose",  "02_Hair",   "03_HairColor", "04_Eyebrows", "05_Eyes",     "06_Mouth",
+        "07_Dress", "08_Shirt",  "09_Jacket",    "10_Skirt",    "11_Pants",    "12_Socks",
+        "13_Shoes", "14_HeadAccs", "15_Glasses", "16_Bag",      "17_Back",     "18_SkinColor"};
+    return names;
+}
+
+const std::vector<Item>& Items() {
+    static const std::vector<Item> table = BuildTable();
+    return table;
+}
+
+const Item* FindItem(const std::string& category, const std::string& name) {
+    for (const Item& i : Items())
+        if (i.category == category && i.name == name)
+            return &i;
+    return nullptr;
+}
+
+const Item* FindItemByKey(const std::string& key) {
+    for (const Item& i : Items())
+        if (i.Key() == key)
+            return &i;
+    return nullptr;
+}
+
+std::vector<const Item*> ItemsOf(const std::string& category) {
+    std::vector<const Item*> out;
+    for (const Item& i : Items())
+        if (i.category == category)
+            out.push_back(&i);
+    return out;
+}
+
+bool IsColourCategory(const std::string& category) {
+    return category == "03_HairColor" || category == "18_SkinColor";
+}
+
+bool IsPoseExceptionDress(const std::string& itemName) {
+    for (const char* name : {"Ai01", "Anya01", "Hermione01", "Miku01", "Sakura01", "Kaori01"})
+        if (itemName.find(name) != std::string::npos)
+            return true;
+    return false;
+}
+
+std::vector<doll::Piece> ItemPieces(const Item& item) {
+    const std::string& c = item.category;
+    const Look& l = item.look;
+    if (c == "02_Hair")
+        return HairPieces(l);
+    if (c == "04_Eyebrows")
+        return BrowPieces(l);
+    if (c == "05_Eyes")
+        return EyePieces(l);
+    if (c == "06_Mouth")
+        return MouthPieces(l);
+    if (c == "07_Dress")
+        return DressPieces(l, IsPoseExceptionDress(item.name));
+    if (c == "08_Shirt")
+        return ShirtPieces(l);
+    if (c == "09_Jacket")
+        return JacketPieces(l);
+    if (c == "10_Skirt")
+        return SkirtPieces(l);
+    if (c == "11_Pants")
+        return PantsPieces(l);
+    if (c == "12_Socks")
+        return SocksPieces(l);
+    if (c == "13_Shoes")
+        return ShoesPieces(l);
+    if (c == "14_HeadAccs")
+        return HeadAccPieces(l);
+    if (c == "15_Glasses")
+        return GlassesPieces(l);
+    if (c == "16_Bag")
+        return BagPieces(l);
+    if (c == "17_Back")
+        return BackPieces(l);
+    return {};
+}
+
+Rgb ColorOf(const std::string& colourString) {
+    int r = 255, g = 255, b = 255, a = 255;
+    std::sscanf(colourString.c_str(), "%d,%d,%d,%d", &r, &g, &b, &a);
+    return {r / 255.0, g / 255.0, b / 255.0};
+}
+
+}  // namespace assetgen::wardrobe
