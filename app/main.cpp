@@ -8,10 +8,13 @@
 #include <memory>
 
 #include "app/DemoScene.h"
+#include "app/DollShowcase.h"
 #include "app/UiGallery.h"
 #include "engine/Scene.h"
+#include "foundation/GameServices.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
+#include "platform/Reachability.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "ui/Font.h"
 #include "ui/Text.h"
@@ -46,6 +49,9 @@ int main(int argc, char** argv) {
     cli.add_option("--resource-dir", resourceDir, "Built-in resource folder (default: resources beside it)");
     cli.add_flag("--offline", options.offline, "Behave as if there were no internet connection");
     cli.add_option("--remote-config", options.remoteConfig, "Remote configuration file to serve");
+    std::string demoName = "doll";
+    cli.add_option("--demo", demoName, "What to show until the screens exist: doll, ui or engine")
+        ->check(CLI::IsMember({"doll", "ui", "engine"}));
     std::vector<std::string> taps;
     cli.add_option("--tap", taps, "Headless: tap X,Y (window pixels) at frame F, written X,Y@F; repeatable");
     CLI11_PARSE(cli, argc, argv);
@@ -90,16 +96,30 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The platform services every manager reaches through Services().
+    platform::RouteTableReachability reachability("/proc/net/route", options.offline);
+    Services().prefs = prefs.get();
+    Services().reachability = &reachability;
+    Services().audio = &app->Audio();
+    Services().files = options.files;
     ui::Fonts::SetFolder(options.files.assetDir / "fonts");
     int result = 1;
     {
         engine::Scene scene;
         engine::Scene::SetCurrent(&scene);
-        if (demo::BuildDemoScene(scene, *app, *prefs) && demo::BuildUiGallery(scene, *app))
+        bool built = false;
+        if (demoName == "doll") {
+            built = demo::BuildDollShowcase(scene, *app);
+        } else {
+            built = demo::BuildDemoScene(scene, *app, *prefs) &&
+                    (demoName == "engine" || demo::BuildUiGallery(scene, *app));
+        }
+        if (built)
             result = app->Run(scene);
     }
     // Text textures and fonts go before the renderer and SDL_ttf.
     ui::Text::ClearCache();
     ui::Fonts::Shutdown();
+    Services() = GameServices{};
     return result;
 }
