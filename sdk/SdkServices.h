@@ -1,0 +1,43 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "sdk/MainThreadQueue.h"
+
+namespace TavrickSDK {
+
+class AdMediationSdk;
+class AppOpenAdSdk;
+class AnalyticsService;
+class RemoteConfigService;
+class AttributionSdk;
+class GameAnalyticsSdk;
+class SdkHost;
+
+// The vendor SDKs behind the layer and the hub it reports to, set once by the app (tests set
+// fakes). Any of them may be missing: the layer then logs and carries on without it.
+struct SdkServices {
+    AdMediationSdk* mediation = nullptr;
+    AppOpenAdSdk* appOpen = nullptr;
+    AnalyticsService* analytics = nullptr;
+    RemoteConfigService* remoteConfig = nullptr;
+    AttributionSdk* attribution = nullptr;
+    GameAnalyticsSdk* gameAnalytics = nullptr;
+    SdkHost* host = nullptr;
+    // The built-in resource folder holding the defaults asset; Services().files.resourceDir when
+    // empty.
+    std::filesystem::path resourceDir;
+    // Wall-clock time (ad expiry, log stamps); the system clock when unset.
+    std::function<std::chrono::system_clock::time_point()> now;
+    // SDK callbacks wait here for the main thread; MainThreadDispatcher drains it every frame.
+    std::shared_ptr<MainThreadQueue> mainThread = std::make_shared<MainThreadQueue>();
+
+    std::chrono::system_clock::time_point Now() const;
+};
+
+SdkServices& Sdk();
+
+}  // namespace TavrickSDK
