@@ -151,7 +151,7 @@ bool ShowcaseDirector::Build() {
     renderer_ = dollNode->AddComponent<skeleton::SkeletonRenderer>(loaded.data);
     renderer_->sortingOrder = 10;
     doll_ = dollNode->AddComponent<SimpleDoll::CharacterController>();
-    doll_->tracks = Tool::DollAnimationTracks();
+    doll_->tracks = SimpleDoll::Tool::DollAnimationTracks();
 
     // Effects: bursts around the doll and a sparkle that travels along paths over her.
     engine::Sprite spark;

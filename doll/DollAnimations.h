@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace Tool {
+namespace SimpleDoll::Tool {
 
 inline const std::vector<std::string>& DollAnimationTracks() {
     static const std::vector<std::string> names = {"idle",      "wave",       "peace",   "yay",
@@ -13,4 +13,4 @@ inline const std::vector<std::string>& DollAnimationTracks() {
     return names;
 }
 
-}  // namespace Tool
+}  // namespace SimpleDoll::Tool

@@ -41,6 +41,10 @@ void TextureCache::Put(std::string key, std::shared_ptr<Texture> texture) {
     textures_.insert_or_assign(std::move(key), std::move(texture));
 }
 
+size_t TextureCache::RemoveUnused() {
+    return std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 void TextureCache::Clear() {
     textures_.clear();
     failed_.clear();

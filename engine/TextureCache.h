@@ -26,6 +26,8 @@ class TextureCache {
     // Replaces whatever the key held, a remembered failure included; a null texture removes the key.
     void Put(std::string key, std::shared_ptr<Texture> texture);
     void Clear();
+    // Drops the textures nothing outside the cache holds any more; returns how many went.
+    size_t RemoveUnused();
     size_t Size() const { return textures_.size(); }
 
     static std::string KeyOf(const std::filesystem::path& path);

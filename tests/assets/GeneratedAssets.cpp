@@ -112,7 +112,7 @@ const std::vector<std::string>& ColourGroups::HairDown() {
 }
 
 const std::vector<std::string>& AnimationTable() {
-    return Tool::DollAnimationTracks();
+    return SimpleDoll::Tool::DollAnimationTracks();
 }
 
 namespace {

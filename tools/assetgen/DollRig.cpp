@@ -176,7 +176,7 @@ const std::vector<std::string>& HairDownSlots() {
 }
 
 const std::vector<std::string>& AnimationTable() {
-    return Tool::DollAnimationTracks();
+    return SimpleDoll::Tool::DollAnimationTracks();
 }
 
 }  // namespace assetgen::doll
