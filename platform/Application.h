@@ -53,6 +53,8 @@ class Application final : public engine::FrameHost {
     // Runs frames until the window closes, RequestQuit, or the headless budget is spent.
     int Run(engine::Scene& scene);
     void RequestQuit() { quit_ = true; }
+    // A tap (window pixels) pressed at frame `frame` and released the frame after.
+    void QueueTap(float x, float y, int64_t frame) { options_.taps.push_back({frame, x, y}); }
 
     const LaunchOptions& Options() const { return options_; }
     engine::Renderer& GetRenderer() { return *renderer_; }

@@ -1,0 +1,39 @@
+#pragma once
+// Pictures and texts of the built-in resource folder (by name, without extension) and the packaged
+// asset folder (by path), each decoded once and shared. Names from data are checked: one that would
+// leave its folder is refused and logged.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/Texture.h"
+
+namespace engine {
+class Renderer;
+}
+
+namespace CoreUI {
+
+class GameResources {
+  public:
+    // A sprite over the whole picture, pivot at its centre, 100 pixels a unit; an empty sprite
+    // (no texture) when missing.
+    static engine::Sprite Sprite(std::string_view resourceName);
+    static engine::Sprite AssetSprite(std::string_view assetPath);
+    // The same from an already located file (archive pictures in the data folder).
+    static engine::Sprite FileSprite(const std::filesystem::path& file);
+    // Puts a picture decoded elsewhere under a key, replacing what the key held.
+    static void Put(const std::string& key, std::shared_ptr<engine::Texture> texture);
+    static std::optional<std::string> Text(std::string_view resourceName);
+    static std::optional<std::filesystem::path> ResourceFile(
+        std::string_view resourceName, std::initializer_list<std::string_view> extensions);
+    // Pictures are decoded for one renderer: bind it before loading, unbind (dropping every
+    // picture) before it goes away. Unbound, every picture reads as missing.
+    static void Bind(engine::Renderer* renderer);
+    static void Unbind();
+    // Frees the pictures nothing holds any more (after a group of screens is released).
+    static size_t UnloadUnused();
+};
+
+}  // namespace CoreUI

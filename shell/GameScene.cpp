@@ -1,0 +1,202 @@
+#include "shell/GameScene.h"
+
+#include <spdlog/spdlog.h>
+
+#include "doll/CategoryController.h"
+#include "doll/CharacterController.h"
+#include "doll/ItemDataJson.h"
+#include "engine/Camera.h"
+#include "engine/Layers.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "foundation/DataBaseManager.h"
+#include "foundation/SoundManager.h"
+#include "sdk/SpamAdsController.h"
+#include "shell/DoubleVFXController.h"
+#include "shell/GameResources.h"
+#include "shell/LoadingScreen.h"
+#include "shell/SingleVFXController.h"
+#include "shell/SpawnManager.h"
+#include "shell/StageBuilder.h"
+#include "shell/TransitionUI.h"
+#include "shell/UIManager.h"
+#include "ui/Canvas.h"
+#include "ui/Image.h"
+#include "ui/RectTransform.h"
+#include "ui/Text.h"
+#include "ui/UiNode.h"
+
+namespace CoreUI {
+
+namespace {
+
+using engine::Node;
+using engine::Vec2;
+
+ui::RectTransform* Stretch(ui::RectTransform* rect) {
+    rect->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    return rect;
+}
+
+ui::Canvas* MakeCanvas(engine::Scene& scene, const char* name, engine::Camera* camera, int layer, int order) {
+    Node* node = scene.CreateNode(name);
+    node->SetLayer(layer);
+    auto* canvas = node->AddComponent<ui::Canvas>();
+    canvas->camera = camera;
+    canvas->sortingOrder = order;
+    return canvas;
+}
+
+ui::RectTransform* Container(engine::Scene& scene, const char* name, ui::RectTransform* parent) {
+    return Stretch(ui::CreateUiNode(scene, name, parent));
+}
+
+// The toast's pill follows its text: shown with it, at its scale, a little less opaque.
+class ToastPill : public engine::Component {
+  public:
+    engine::Ref<ui::Text> text;
+    engine::Ref<ui::Image> pill;
+    void LateUpdate() override {
+        if (!text || !pill)
+            return;
+        const bool shown = text->GetNode().ActiveSelf();
+        if (pill->GetNode().ActiveSelf() != shown)
+            pill->GetNode().SetActive(shown);
+        pill->color.a = 0.85f * text->color.a;
+        pill->GetNode().SetLocalScale(text->GetNode().LocalScale());
+    }
+};
+
+ui::Text* BuildToast(engine::Scene& scene, ui::RectTransform* parent) {
+    ui::RectTransform* holder = ui::CreateUiNode(scene, "Toast", parent);
+    holder->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -420}, {760, 130});
+    auto* pill = ui::CreateUiElement<ui::Image>(scene, "ToastPill", holder);
+    Stretch(pill->GetNode().GetComponent<ui::RectTransform>());
+    pill->sprite = GameResources::Sprite("UI/Panel/toast");
+    pill->type = ui::Image::Type::Sliced;
+    pill->raycastTarget = false;
+    auto* text = ui::CreateUiElement<ui::Text>(scene, "NotiTxt", holder);
+    Stretch(text->GetNode().GetComponent<ui::RectTransform>());
+    text->fontSize = 46;
+    text->bold = true;
+    text->horizontalAlign = ui::Text::HorizontalAlign::Center;
+    text->verticalAlign = ui::Text::VerticalAlign::Middle;
+    text->raycastTarget = false;
+    auto* follow = holder->GetNode().AddComponent<ToastPill>();
+    follow->text = text;
+    follow->pill = pill;
+    return text;
+}
+
+Node* BuildNoAdsNotice(engine::Scene& scene, ui::RectTransform* parent) {
+    auto* pill = ui::CreateUiElement<ui::Image>(scene, "NoAdsNotice", parent);
+    pill->GetNode().GetComponent<ui::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                                                           {820, 150});
+    pill->sprite = GameResources::Sprite("UI/Panel/toast");
+    pill->type = ui::Image::Type::Sliced;
+    pill->raycastTarget = false;
+    auto* text =
+        ui::CreateUiElement<ui::Text>(scene, "NoAdsText", pill->GetNode().GetComponent<ui::RectTransform>());
+    Stretch(text->GetNode().GetComponent<ui::RectTransform>());
+    text->text = "No ads available right now.\nPlease try again later.";
+    text->fontSize = 40;
+    text->horizontalAlign = ui::Text::HorizontalAlign::Center;
+    text->verticalAlign = ui::Text::VerticalAlign::Middle;
+    text->raycastTarget = false;
+    return &pill->GetNode();
+}
+
+// The catalog: the shipped item data filtered by the shipped reference list.
+bool BuildCatalog(engine::Scene& scene) {
+    const auto itemData = GameResources::Text("Data/ItemData");
+    const auto reference = GameResources::Text("Data/CategoryReference");
+    if (!itemData || !reference) {
+        spdlog::error("scene: the wardrobe data is missing from {}", Services().files.resourceDir.string());
+        return false;
+    }
+    Node* node = scene.CreateNode("CategoryController");
+    node->SetActive(false);
+    auto* catalog = node->AddComponent<SimpleDoll::CategoryController>();
+    catalog->_dataDefault = *itemData;
+    if (auto parsed = SimpleDoll::Tool::ParseItemDataJson(*reference))
+        catalog->_categoryData = std::move(*parsed);
+    node->SetActive(true);
+    return true;
+}
+
+// The hub's own pieces: the stage behind everything, the loading screen, the transition cover.
+void BuildShellParts(engine::Scene& scene, UIManager& hub, ui::RectTransform& stage,
+                     ui::RectTransform& loading, ui::RectTransform& transition) {
+    BuildStage(scene, stage, hub);
+    hub.loadingScr = BuildLoadingScreen(loading);
+    hub.transitionUI = BuildTransitionUI(transition);
+}
+
+}  // namespace
+
+UIManager* BuildGameScene(engine::Scene& scene) {
+    // Cameras: the main one sees the stage, the doll and the screens; the UI one draws on top.
+    auto* mainCamera = scene.CreateNode("Main Camera")->AddComponent<engine::Camera>();
+    mainCamera->backgroundColor = engine::Color::FromBytes(255, 240, 246);
+    mainCamera->cullingMask =
+        engine::LayerBit(engine::kLayerDefault) | engine::LayerBit(engine::kLayerCharacter);
+    auto* uiCamera = scene.CreateNode("UI Camera")->AddComponent<engine::Camera>();
+    uiCamera->depth = 1;
+    uiCamera->clearFlags = engine::CameraClear::Nothing;
+    uiCamera->cullingMask = engine::LayerBit(engine::kLayerUI);
+
+    if (!BuildCatalog(scene))
+        return nullptr;
+    DataCore::DataBaseManager::Instance();
+    CoreSound::SoundManager::Instance();
+
+    ui::Canvas* stageCanvas =
+        MakeCanvas(scene, "StageCanvas", mainCamera, engine::kLayerDefault, SortingOrder::kStage);
+    ui::Canvas* loadingCanvas =
+        MakeCanvas(scene, "LoadingCanvas", mainCamera, engine::kLayerDefault, SortingOrder::kLoading);
+    ui::Canvas* screenCanvas =
+        MakeCanvas(scene, "ScreenCanvas", mainCamera, engine::kLayerDefault, SortingOrder::kScreens);
+    ui::Canvas* popupCanvas =
+        MakeCanvas(scene, "PopupCanvas", uiCamera, engine::kLayerUI, SortingOrder::kPopups);
+    ui::Canvas* transitionCanvas =
+        MakeCanvas(scene, "TransitionCanvas", uiCamera, engine::kLayerUI, SortingOrder::kTransition);
+    ui::Canvas* highestCanvas =
+        MakeCanvas(scene, "HighestCanvas", uiCamera, engine::kLayerUI, SortingOrder::kHighest);
+
+    // The hub stays inactive until its fields are set, so its creation sees them.
+    Node* hubNode = scene.CreateNode("UIManager");
+    hubNode->SetActive(false);
+    auto* hub = hubNode->AddComponent<UIManager>();
+    hub->highestCanvas = highestCanvas;
+    hub->defaultItems = GameResources::Text("Data/PresetOutfits").value_or("");
+    hub->homeBgSp = GameResources::AssetSprite("Background/home.jpg");
+    hub->pkCompletedSp = GameResources::AssetSprite("Background/result.jpg");
+    if (auto archive = GameResources::Sprite("Archive/default"); archive.texture)
+        hub->defaultArchiveTex = archive.texture;
+
+    // Spawner and its containers: screens under the snow, popups on their own canvas.
+    Node* spawnerNode = scene.CreateNode("SpawnManager");
+    auto* spawner = spawnerNode->AddComponent<SpawnManager>();
+    ui::RectTransform* screenRoot = screenCanvas->Root();
+    hub->snowVfx = BuildSnow(*Container(scene, "Snow", screenRoot));
+    spawner->screenTrans = &Container(scene, "Screens", screenRoot)->GetNode();
+    spawner->popupTrans = &Container(scene, "Popups", popupCanvas->Root())->GetNode();
+    spawner->assetTrans = scene.CreateNode("Assets");
+    spawner->SetTemplate(SpawnKind::Opponent, [&scene](Node* parent) -> Node* {
+        SimpleDoll::CharacterController* doll = BuildOpponentDoll(scene, parent);
+        return doll ? &doll->GetNode() : nullptr;
+    });
+
+    BuildShellParts(scene, *hub, *stageCanvas->Root(), *loadingCanvas->Root(), *transitionCanvas->Root());
+
+    // The highest canvas: ad break, toast, no-ads notice, touch feedback on top of all.
+    ui::RectTransform* highest = highestCanvas->Root();
+    hub->highestParent = Container(scene, "Highest", highest);
+    hub->spamAds = SpamAds::SpamAdsController::Create(scene, highest);
+    hub->notiTxt = BuildToast(scene, highest);
+    hub->noadsGO = BuildNoAdsNotice(scene, highest);
+    hub->touchVfx = BuildTouchFeedback(*Container(scene, "Touch", highest));
+    return hub;
+}
+
+}  // namespace CoreUI

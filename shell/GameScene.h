@@ -1,0 +1,31 @@
+#pragma once
+// Builds the game's one scene: cameras, the stage, the canvases and their containers, the
+// managers, the loading screen, the transition cover, the notices and the effects. The screen
+// templates come from the layer above (RegisterScreenTemplates), so this knows no screen.
+#include <string>
+
+namespace engine {
+class Scene;
+}
+
+namespace CoreUI {
+
+class UIManager;
+
+// Draw order, back to front: stage canvas, the doll (layer "Character"), screens canvas, world
+// objects on layer "UI", popups canvas, transition cover, the highest canvas (toast, notices,
+// touch feedback).
+namespace SortingOrder {
+inline constexpr int kStage = -100;
+inline constexpr int kLoading = -50;
+inline constexpr int kScreens = 100;
+inline constexpr int kPopups = 100;  // on the UI camera, above its world objects
+inline constexpr int kTransition = 200;
+inline constexpr int kHighest = 300;
+}  // namespace SortingOrder
+
+// The hub, its fields set and not yet started; null (logged) when a resource the scene cannot
+// do without is missing. Call before the first frame, with the renderer bound to GameResources.
+UIManager* BuildGameScene(engine::Scene& scene);
+
+}  // namespace CoreUI

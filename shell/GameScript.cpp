@@ -1,0 +1,188 @@
+#include "shell/GameScript.h"
+
+#include <spdlog/spdlog.h>
+
+#include <charconv>
+#include <sstream>
+
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "ui/Canvas.h"
+#include "ui/Graphic.h"
+#include "ui/RectTransform.h"
+
+namespace CoreUI {
+
+namespace {
+
+std::string Trim(const std::string& s) {
+    const size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos)
+        return {};
+    const size_t e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+bool ParseNumber(const std::string& s, double& out) {
+    const char* end = s.data() + s.size();
+    auto [ptr, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc{} && ptr == end;
+}
+
+// Whether `node` is named by `path`: its own name is the last part, its ancestors the ones before.
+bool Matches(const engine::Node& node, const std::string& path) {
+    const engine::Node* at = &node;
+    size_t end = path.size();
+    for (;;) {
+        const size_t slash = path.rfind('/', end == 0 ? 0 : end - 1);
+        const size_t begin = slash == std::string::npos ? 0 : slash + 1;
+        if (!at || at->Name() != std::string_view(path).substr(begin, end - begin))
+            return false;
+        if (slash == std::string::npos)
+            return true;
+        end = slash;
+        at = at->Parent();
+    }
+}
+
+ui::Canvas* CanvasOf(const engine::Node& node) {
+    for (const engine::Node* at = &node; at; at = at->Parent())
+        if (auto* canvas = at->GetComponent<ui::Canvas>())
+            return canvas;
+    return nullptr;
+}
+
+void Collect(engine::Node& node, const std::string& path, std::vector<engine::Node*>& out) {
+    if (!node.ActiveInHierarchy())
+        return;
+    if (Matches(node, path))
+        out.push_back(&node);
+    for (size_t i = 0; i < node.ChildCount(); ++i) Collect(*node.Child(i), path, out);
+}
+
+}  // namespace
+
+std::optional<std::vector<ScriptCommand>> ParseGameScript(const std::string& text, std::string& error) {
+    std::vector<ScriptCommand> commands;
+    std::istringstream in(text);
+    std::string raw;
+    int lineNo = 0;
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        const std::string line = Trim(raw);
+        if (line.empty() || line[0] == '#')
+            continue;
+        const size_t space = line.find_first_of(" \t");
+        const std::string verb = line.substr(0, space);
+        const std::string rest = space == std::string::npos ? std::string{} : Trim(line.substr(space));
+        ScriptCommand c;
+        c.line = lineNo;
+        auto fail = [&](const std::string& why) {
+            error = "line " + std::to_string(lineNo) + ": " + why;
+            return std::nullopt;
+        };
+        if (verb == "wait") {
+            c.kind = ScriptCommand::Kind::Wait;
+            if (!ParseNumber(rest, c.seconds) || c.seconds < 0)
+                return fail("wait takes a number of seconds, got '" + rest + "'");
+        } else if (verb == "tap") {
+            c.kind = ScriptCommand::Kind::Tap;
+            if (rest.empty())
+                return fail("tap needs an element name");
+            c.text = rest;
+        } else if (verb == "tap-at") {
+            c.kind = ScriptCommand::Kind::TapAt;
+            std::istringstream xy(rest);
+            std::string xs, ys, extra;
+            double x = 0, y = 0;
+            xy >> xs >> ys >> extra;
+            if (!extra.empty() || !ParseNumber(xs, x) || !ParseNumber(ys, y))
+                return fail("tap-at takes X Y in canvas units, got '" + rest + "'");
+            c.at = {static_cast<float>(x), static_cast<float>(y)};
+        } else if (verb == "screenshot") {
+            c.kind = ScriptCommand::Kind::Screenshot;
+            if (rest.empty())
+                return fail("screenshot needs a file");
+            c.text = rest;
+        } else if (verb == "log") {
+            c.kind = ScriptCommand::Kind::Log;
+            c.text = rest;
+        } else {
+            return fail("unknown command '" + verb + "'");
+        }
+        commands.push_back(std::move(c));
+    }
+    return commands;
+}
+
+std::optional<engine::Vec2> FindTapTarget(engine::Scene& scene, const std::string& nameOrPath) {
+    std::vector<engine::Node*> found;
+    Collect(scene.Root(), nameOrPath, found);
+    for (engine::Node* node : found) {
+        auto* rect = node->GetComponent<ui::RectTransform>();
+        ui::Canvas* canvas = CanvasOf(*node);
+        if (!rect || !canvas || !ui::Canvas::IsInteractableInHierarchy(*node))
+            continue;
+        const engine::Rect r = rect->WorldRect();
+        const engine::Vec2 pixel = canvas->CanvasToPixels().Apply({r.x + r.width / 2, r.y + r.height / 2});
+        // Visible and not covered: the topmost hit there is the element or one of its children.
+        ui::Graphic* hit = canvas->Raycast(pixel);
+        if (hit && (&hit->GetNode() == node || hit->GetNode().IsDescendantOf(node)))
+            return pixel;
+    }
+    return std::nullopt;
+}
+
+void GameScriptRunner::Start() {
+    StartRoutine(Play());
+}
+
+void GameScriptRunner::Finish(int code) {
+    finished_ = true;
+    exitCode_ = code;
+    if (driver_.finish)
+        driver_.finish(code);
+}
+
+engine::Routine GameScriptRunner::Play() {
+    for (const ScriptCommand& c : commands_) {
+        switch (c.kind) {
+            case ScriptCommand::Kind::Wait:
+                co_await engine::WaitSeconds(c.seconds);
+                break;
+            case ScriptCommand::Kind::Log:
+                spdlog::info("script: {}", c.text);
+                break;
+            case ScriptCommand::Kind::Tap: {
+                const auto pixel = FindTapTarget(GetScene(), c.text);
+                if (!pixel) {
+                    spdlog::error("script line {}: no visible element '{}' to tap", c.line, c.text);
+                    Finish(1);
+                    co_return;
+                }
+                driver_.tap(*pixel);
+                co_await engine::WaitFrames(2);  // press, then release
+                break;
+            }
+            case ScriptCommand::Kind::TapAt: {
+                engine::Vec2 pixel = c.at;
+                if (auto* canvas = GetScene().FindObjectOfType<ui::Canvas>())
+                    pixel = canvas->CanvasToPixels().Apply(c.at);
+                driver_.tap(pixel);
+                co_await engine::WaitFrames(2);
+                break;
+            }
+            case ScriptCommand::Kind::Screenshot:
+                co_await engine::WaitEndOfFrame();
+                if (!driver_.screenshot || !driver_.screenshot(c.text)) {
+                    spdlog::error("script line {}: the screenshot {} could not be written", c.line, c.text);
+                    Finish(1);
+                    co_return;
+                }
+                break;
+        }
+    }
+    Finish(0);
+}
+
+}  // namespace CoreUI

@@ -1,0 +1,332 @@
+#include "shell/UIManager.h"
+
+#include <spdlog/spdlog.h>
+
+#include <random>
+
+#include "doll/CategoryController.h"
+#include "doll/CharacterController.h"
+#include "doll/UISkeletonController.h"
+#include "engine/NodeTweens.h"
+#include "engine/Renderer.h"
+#include "engine/Scene.h"
+#include "foundation/DataBaseManager.h"
+#include "foundation/Extensions.h"
+#include "foundation/SoundManager.h"
+#include "sdk/SpamAdsController.h"
+#include "shell/DoubleVFXController.h"
+#include "shell/LoadingScreen.h"
+#include "shell/SingleVFXController.h"
+#include "shell/TransitionUI.h"
+#include "ui/Canvas.h"
+#include "ui/Image.h"
+#include "ui/RectTransform.h"
+#include "ui/Text.h"
+#include "ui/UiTweens.h"
+
+namespace CoreUI {
+
+namespace {
+
+// One line of the preset outfits, drawn uniformly; the last piece may be empty when the text ends
+// in a line feed (QuickSetItem then keeps the doll as it is).
+std::string RandomLine(const std::string& text) {
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    for (;;) {
+        const size_t end = text.find('\n', start);
+        pieces.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    static std::mt19937 rng{std::random_device{}()};
+    return pieces[std::uniform_int_distribution<size_t>(0, pieces.size() - 1)(rng)];
+}
+
+engine::Routine WaitThenRun(float seconds, std::function<void()> act) {
+    co_await engine::WaitSeconds(seconds);
+    act();
+}
+
+engine::Routine WaitFrameEndsThenRun(int frames, std::function<void()> act) {
+    for (int i = 0; i < frames; ++i) co_await engine::WaitEndOfFrame();
+    act();
+}
+
+}  // namespace
+
+UIManager::UIManager() = default;
+
+ui::RectTransform* UIManager::rectTransform() const {
+    DoubleVFXController* vfx = touchVfx.Get();
+    if (!vfx || !vfx->GetNode().Parent())
+        return nullptr;
+    return vfx->GetNode().Parent()->GetComponent<ui::RectTransform>();
+}
+
+void UIManager::Awake() {
+    TSingleton<UIManager>::Awake();
+    SetupPlatform();
+    MultiScreenUI();
+    if (noadsGO)
+        noadsGO->SetActive(false);
+    if (touchVfx)
+        touchVfx->GetNode().SetActive(false);
+    HideNotification();
+    isLoadBgConfigCompleted = false;
+    bgConfigData = AllBackgroundConfigData{};
+    // The data store opens the daily bonus through the hub.
+    DataCore::DataBaseManager::spawnDailyBonusPopup = [] {
+        if (UIManager* hub = UIManager::Instance())
+            hub->SpawnDailyBonusPopup();
+    };
+    CoreSound::SoundManager::isBattleContext = [] {
+        UIManager* hub = UIManager::Instance();
+        if (!hub)
+            return false;
+        auto shown = [](const auto& screen) { return screen && screen->GetNode().ActiveInHierarchy(); };
+        return shown(hub->randThemeScr) || shown(hub->pkScr) || shown(hub->scoringScr) ||
+               shown(hub->pkCompletedScr) || (shown(hub->gameScr) && hub->themeId >= 1);
+    };
+}
+
+void UIManager::Start() {
+    HideSpamAds();
+    if (loadingScr)
+        loadingScr->Show();
+    StartDelayAction(2, [this] {
+        PreloadAvatar();
+        PreloadBackground();
+        if (characterLight)
+            characterLight->PlayAnimationLooped("animation", 0);
+    });
+}
+
+void UIManager::SetupPlatform() {
+    // Nothing to set here: the platform loop runs at 60 frames a second without vertical sync, and
+    // the engine reports only the primary pointer, so multi-touch is off by construction.
+}
+
+void UIManager::MultiScreenUI() {
+    engine::Vec2 screen{true_wid, true_hei};
+    if (engine::Renderer* renderer = engine::Renderer::Current()) {
+        const engine::PixelSize out = renderer->OutputSize();
+        if (out.width > 0 && out.height > 0)
+            screen = {static_cast<float>(out.width), static_cast<float>(out.height)};
+    }
+    const float a = screen.x / screen.y;
+    const float r = true_wid / true_hei;
+    if (a < r) {
+        UI_Width = 1080;
+        UI_Height = 1080 / a;
+    } else {
+        UI_Height = 1920;
+        UI_Width = a * 1920;
+    }
+    if (transitionUI)
+        transitionUI->MultiScreen(UI_Width, UI_Height);
+}
+
+void UIManager::EndFirstLoading() {
+    if (loadingScr)
+        loadingScr->EndFirstLoading();
+}
+
+void UIManager::OnShowHomeScreen() {
+    ShowSnow();
+    if (homeScr)
+        homeScr->Show();
+    if (player)
+        player->PlayEffect(EFFECT_CHARACTER::APPEARANCE);
+}
+
+void UIManager::ShuffleItemAtHome() {
+    if (!player)
+        return;
+    if (!DataCore::DataBaseManager::Instance()->GetItemCharacter().empty()) {
+        player->ReloadItem();
+        return;
+    }
+    player->QuickSetItem(RandomLine(defaultItems));
+}
+
+void UIManager::DelaySeconds(float time, Action act) {
+    if (!act)
+        return;
+    if (time <= 0) {
+        act();
+        return;
+    }
+    StartRoutine(WaitThenRun(time, std::move(act)));
+}
+
+void UIManager::DelayFrames(int frame, Action act) {
+    if (!act)
+        return;
+    if (frame <= 0) {
+        act();
+        return;
+    }
+    StartRoutine(WaitFrameEndsThenRun(frame, std::move(act)));
+}
+
+void UIManager::Update() {
+    // Touch feedback on every press anywhere, the loading screen included.
+    engine::Input& input = GetNode().GetScene().GetInput();
+    if (!input.PointerPressed())
+        return;
+    if (DoubleVFXController* vfx = touchVfx.Get()) {
+        const engine::Vec2 at =
+            GetRectPositionMouse({input.PointerPosition().x, input.PointerPosition().y, 0});
+        if (auto* rect = vfx->GetNode().GetComponent<ui::RectTransform>())
+            rect->SetAnchoredPosition(at);
+        vfx->GetNode().SetLocalPosition({at.x, at.y, 0});
+        vfx->Play(static_cast<engine::Node*>(nullptr), false, false);
+    }
+    CoreSound::SoundManager::Instance()->PlaySound("Tap", false, 1, -1);
+}
+
+engine::Vec2 UIManager::GetRectPositionMouse(engine::Vec3 mousePos) const {
+    ui::Canvas* canvas = highestCanvas.Get();
+    ui::RectTransform* rect = rectTransform();
+    if (!canvas)
+        return {mousePos.x, mousePos.y};
+    const engine::Vec2 canvasPoint = canvas->PixelToCanvas({mousePos.x, mousePos.y});
+    if (!rect)
+        return canvasPoint;
+    return rect->GetNode().WorldMatrix().Inverse().Apply(canvasPoint);
+}
+
+void UIManager::ShowNotification(const std::string& value, float duration) {
+    if (showNotiCorou)
+        StopRoutine(showNotiCorou);
+    showNotiCorou = StartRoutine([](UIManager* self, std::string text, float seconds) -> engine::Routine {
+        ui::Text* toast = self->notiTxt.Get();
+        if (!toast)
+            co_return;
+        ui::UiTween::KillTweensOf(toast);
+        engine::Tween::KillTweensOf(&toast->GetNode());
+        toast->color = engine::Color{1, 1, 1, 0};
+        toast->GetNode().SetLocalScale({0, 0, 0});
+        toast->text = std::move(text);
+        toast->GetNode().SetActive(true);
+        ui::UiTween::FadeTo(toast, 1, 0.35).SetEase(engine::Ease::Linear);
+        engine::Tween::Scale(&toast->GetNode(), {1, 1, 1}, 0.35);
+        co_await engine::WaitSeconds(seconds + 0.35);
+        ui::UiTween::FadeTo(toast, 0, 0.25)
+            .SetEase(engine::Ease::Linear)
+            .OnComplete([ref = engine::Ref<ui::Text>(toast)] {
+                if (ref)
+                    ref->GetNode().SetActive(false);
+            });
+    }(this, value, duration));
+}
+
+void UIManager::HideNotification() {
+    if (showNotiCorou)
+        StopRoutine(showNotiCorou);
+    showNotiCorou = {};
+    if (notiTxt)
+        notiTxt->GetNode().SetActive(false);
+}
+
+void UIManager::ShowNoAdsAvailable() {
+    if (noadsCorou)
+        StopRoutine(noadsCorou);
+    HideNoAds();
+    noadsCorou = StartRoutine([](UIManager* self) -> engine::Routine {
+        if (self->noadsGO)
+            self->noadsGO->SetActive(true);
+        co_await engine::WaitSeconds(1.0);
+        self->HideNoAds();
+    }(this));
+}
+
+void UIManager::HideNoAds() {
+    if (noadsGO)
+        noadsGO->SetActive(false);
+}
+
+void UIManager::ShowSpamAds(int time) {
+    if (isFirstLoading || !spamAds)
+        return;
+    spamAds->ShowIfDue(time);
+}
+
+void UIManager::HideSpamAds() {
+    if (spamAds && spamAds->GetNode().ActiveSelf())
+        spamAds->Hide();
+}
+
+void UIManager::SetHighestParent(engine::Node* go) {
+    if (go && highestParent)
+        go->SetParent(&highestParent->GetNode(), true);
+}
+
+void UIManager::ShowSnow() {
+    if (snowVfx)
+        snowVfx->Play(static_cast<engine::Node*>(nullptr), true);
+}
+
+void UIManager::HideSnow() {
+    if (snowVfx)
+        snowVfx->GetNode().SetActive(false);
+}
+
+std::vector<SimpleDoll::Tool::ItemPtr> UIManager::GetItemUse(std::string_view categoryName) const {
+    std::vector<SimpleDoll::Tool::ItemPtr> worn;
+    if (!player)
+        return worn;
+    for (SimpleDoll::Tool::ItemPtr& item : player->GetItemUse(categoryName))
+        if (item && !item->itemName.empty() && !item->categoryName.empty())
+            worn.push_back(std::move(item));
+    return worn;
+}
+
+void UIManager::InitCatalog(const std::string& itemDataJson) {
+    SimpleDoll::CategoryController::Init(itemDataJson);
+}
+
+// Forwarded to the player's doll.
+void UIManager::PlayEffect(EFFECT_CHARACTER effectType) {
+    if (player)
+        player->PlayEffect(effectType);
+}
+void UIManager::ChangeAnimation(int index, bool backToIdle, bool isLoop) {
+    if (player)
+        player->ChangeAnimation(index, backToIdle, isLoop);
+}
+void UIManager::ChangeItem(const SimpleDoll::Tool::ItemData& item) {
+    if (player)
+        player->ChangeItem(item);
+}
+void UIManager::RemoveItem(const SimpleDoll::Tool::ItemData& item) {
+    if (player)
+        player->RemoveItem(item);
+}
+void UIManager::SaveDataMain() {
+    if (player)
+        player->SaveDataMain();
+}
+void UIManager::RandomAllItem() {
+    if (player)
+        player->RandomAllItem();
+}
+std::string UIManager::GetDataAllItem() const {
+    return player ? player->GetDataAllItem() : std::string{};
+}
+void UIManager::QuickSetItem(const std::string& combinedSkins) {
+    if (player)
+        player->QuickSetItem(combinedSkins);
+}
+void UIManager::ResetItem() {
+    if (player)
+        player->ResetItem();
+}
+void UIManager::ReloadItem() {
+    if (player)
+        player->ReloadItem();
+}
+
+}  // namespace CoreUI

@@ -1,0 +1,152 @@
+#include "tests/support/harness/GameHarness.h"
+
+#include <spdlog/spdlog.h>
+
+#include <cstdlib>
+#include <random>
+
+#include "engine/AudioSystem.h"
+#include "engine/ImageCodec.h"
+#include "engine/Renderer.h"
+#include "foundation/GameServices.h"
+#include "screens/ScreenTemplates.h"
+#include "shell/GameResources.h"
+#include "shell/GameScene.h"
+#include "shell/GameScript.h"
+#include "shell/UIManager.h"
+#include "ui/Font.h"
+#include "ui/Text.h"
+
+namespace fs = std::filesystem;
+
+namespace testsupport {
+
+fs::path GameHarness::BuildDir() {
+    const char* dir = std::getenv("VELMORA_BUILD_DIR");
+    return dir ? fs::path(dir) : fs::path{};
+}
+
+GameHarness::GameHarness(HarnessOptions options) : options_(options), reachability_(options.online) {
+    static std::mt19937_64 names{std::random_device{}()};
+    dataDir_ = fs::temp_directory_path() / ("velmora-harness-" + std::to_string(names()));
+    fs::create_directories(dataDir_);
+}
+
+GameHarness::~GameHarness() {
+    scene_.reset();
+    engine::Scene::SetCurrent(nullptr);
+    ui::Text::ClearCache();
+    ui::Fonts::Shutdown();
+    CoreUI::GameResources::Unbind();
+    renderer_.reset();
+    audio_.reset();
+    if (surface_)
+        SDL_FreeSurface(surface_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    Services() = GameServices{};
+    std::error_code ec;
+    fs::remove_all(dataDir_, ec);
+}
+
+bool GameHarness::Boot() {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error_ = std::string("SDL video: ") + SDL_GetError();
+        return false;
+    }
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32, SDL_PIXELFORMAT_RGBA32);
+    renderer_ = surface_ ? engine::Renderer::CreateForSurface(surface_) : nullptr;
+    if (!renderer_) {
+        error_ = std::string("renderer: ") + SDL_GetError();
+        return false;
+    }
+    audio_ = std::make_unique<engine::AudioSystem>(engine::AudioMode::Simulated);
+    const fs::path build = BuildDir();
+    if (build.empty()) {
+        error_ = "VELMORA_BUILD_DIR is not set";
+        return false;
+    }
+    Services().prefs = &prefs_;
+    Services().reachability = &reachability_;
+    Services().audio = audio_.get();
+    Services().files = {dataDir_, build / "assets", build / "resources"};
+    CoreUI::GameResources::Bind(renderer_.get());
+    ui::Fonts::SetFolder(build / "assets" / "fonts");
+
+    scene_ = std::make_unique<engine::Scene>();
+    engine::Scene::SetCurrent(scene_.get());
+    scene_->SetHost(this);
+    hub_ = CoreUI::BuildGameScene(*scene_);
+    if (!hub_) {
+        error_ = "the game scene could not be built (see the log)";
+        return false;
+    }
+    CoreUI::RegisterScreenTemplates();
+    hub_->GetNode().SetActive(true);
+    return true;
+}
+
+void GameHarness::StepFrames(int frames) {
+    for (int i = 0; i < frames; ++i) scene_->Step(1.0 / 60);
+}
+
+void GameHarness::StepSeconds(double seconds) {
+    StepFrames(static_cast<int>(seconds * 60 + 0.5));
+}
+
+double GameHarness::Time() const {
+    return scene_->GetTime().time;
+}
+
+bool GameHarness::CanTap(const std::string& nameOrPath) {
+    return CoreUI::FindTapTarget(*scene_, nameOrPath).has_value();
+}
+
+bool GameHarness::Tap(const std::string& nameOrPath) {
+    const auto pixel = CoreUI::FindTapTarget(*scene_, nameOrPath);
+    if (!pixel)
+        return false;
+    TapPixel(*pixel);
+    StepFrames(2);
+    return true;
+}
+
+void GameHarness::TapPixel(engine::Vec2 pixel) {
+    taps_.push_back({pixel, 0});
+}
+
+void GameHarness::PollEvents(engine::Scene& scene) {
+    if (!started_) {
+        started_ = true;
+        scene.BroadcastApplicationFocus(true);
+        scene.BroadcastApplicationPause(false);
+    }
+    for (auto it = taps_.begin(); it != taps_.end();) {
+        if (it->stage == 0) {
+            scene.GetInput().PointerDown(it->pixel);
+            it->stage = 1;
+            ++it;
+        } else {
+            scene.GetInput().PointerUp(it->pixel);
+            it = taps_.erase(it);
+        }
+    }
+}
+
+void GameHarness::Render(engine::Scene& scene) {
+    audio_->Update(scene.GetTime());
+    if (options_.render)
+        renderer_->RenderScene(scene);
+}
+
+bool GameHarness::Screenshot(const fs::path& file) {
+    renderer_->RenderScene(*scene_);
+    std::vector<uint8_t> rgb;
+    int w = 0, h = 0;
+    if (!renderer_->ReadPixelsRGB24(rgb, w, h))
+        return false;
+    fs::create_directories(file.parent_path());
+    return engine::SavePngRGB24(rgb.data(), w, h, file);
+}
+
+}  // namespace testsupport

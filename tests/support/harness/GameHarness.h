@@ -1,0 +1,96 @@
+#pragma once
+// Boots the whole game headless: the real scene and screens, the fixed clock (1/60 s a frame), a
+// temporary data folder, an in-memory preference store, the build's assets, a software renderer
+// over a small surface of the phone's shape, and SDK services the test scripts. Steps frames or
+// seconds, taps elements by name, reads the hub and takes screenshots.
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Scene.h"
+#include "platform/MemoryPreferenceStore.h"
+#include "platform/Reachability.h"
+
+namespace engine {
+class Renderer;
+class AudioSystem;
+}  // namespace engine
+namespace CoreUI {
+class UIManager;
+}
+
+namespace testsupport {
+
+struct HarnessOptions {
+    int width = 270, height = 480;  // the surface; the canvas keeps its reference units
+    bool online = true;
+    bool render = true;  // draw every frame (off: faster, but canvases keep their first size)
+};
+
+class GameHarness : public engine::FrameHost {
+  public:
+    explicit GameHarness(HarnessOptions options = {});
+    ~GameHarness() override;
+
+    // Builds the scene; false (with the reason in Error()) when it cannot.
+    bool Boot();
+    const std::string& Error() const { return error_; }
+
+    void StepFrames(int frames);
+    void StepSeconds(double seconds);  // rounded to whole frames
+    // Steps until `done` holds, at most `maxSeconds`; whether it held.
+    template <class F>
+    bool StepUntil(F done, double maxSeconds) {
+        for (int i = 0; i < static_cast<int>(maxSeconds * 60 + 0.5); ++i) {
+            if (done())
+                return true;
+            StepFrames(1);
+        }
+        return done();
+    }
+
+    // Taps the visible, hit-testable element of that name (or a/b path); false when there is none.
+    bool Tap(const std::string& nameOrPath);
+    void TapPixel(engine::Vec2 pixel);
+    bool CanTap(const std::string& nameOrPath);
+
+    bool Screenshot(const std::filesystem::path& file);
+
+    engine::Scene& Scene() { return *scene_; }
+    CoreUI::UIManager& Hub() { return *hub_; }
+    platform::MemoryPreferenceStore& Prefs() { return prefs_; }
+    platform::FixedReachability& Reachability() { return reachability_; }
+    const std::filesystem::path& DataDir() const { return dataDir_; }
+    double Time() const;
+
+    // engine::FrameHost
+    void PollEvents(engine::Scene& scene) override;
+    void Render(engine::Scene& scene) override;
+
+    static std::filesystem::path BuildDir();
+
+  private:
+    HarnessOptions options_;
+    std::string error_;
+    std::filesystem::path dataDir_;
+    platform::MemoryPreferenceStore prefs_;
+    platform::FixedReachability reachability_{true};
+    SDL_Surface* surface_ = nullptr;
+    std::unique_ptr<engine::Renderer> renderer_;
+    std::unique_ptr<engine::AudioSystem> audio_;
+    std::unique_ptr<engine::Scene> scene_;
+    CoreUI::UIManager* hub_ = nullptr;
+    struct PendingTap {
+        engine::Vec2 pixel;
+        int stage = 0;  // 0: press next frame, 1: release next frame
+    };
+    std::vector<PendingTap> taps_;
+    bool started_ = false;
+};
+
+}  // namespace testsupport
