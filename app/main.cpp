@@ -16,6 +16,12 @@
 #include "platform/Files.h"
 #include "platform/Reachability.h"
 #include "platform/SqlitePreferenceStore.h"
+#include "screens/ScreenTemplates.h"
+#include "sdk/local/LocalServices.h"
+#include "shell/GameResources.h"
+#include "shell/GameScene.h"
+#include "shell/GameScript.h"
+#include "shell/UIManager.h"
 #include "ui/Font.h"
 #include "ui/Text.h"
 
@@ -49,9 +55,13 @@ int main(int argc, char** argv) {
     cli.add_option("--resource-dir", resourceDir, "Built-in resource folder (default: resources beside it)");
     cli.add_flag("--offline", options.offline, "Behave as if there were no internet connection");
     cli.add_option("--remote-config", options.remoteConfig, "Remote configuration file to serve");
-    std::string demoName = "doll";
-    cli.add_option("--demo", demoName, "What to show until the screens exist: doll, ui or engine")
+    std::string demoName;
+    cli.add_option("--demo", demoName, "Show a developer showcase instead of the game: doll, ui or engine")
         ->check(CLI::IsMember({"doll", "ui", "engine"}));
+    fs::path scriptFile;
+    cli.add_option("--script", scriptFile,
+                   "Play a script against the game (wait, tap, tap-at, screenshot, log)")
+        ->check(CLI::ExistingFile);
     std::vector<std::string> taps;
     cli.add_option("--tap", taps, "Headless: tap X,Y (window pixels) at frame F, written X,Y@F; repeatable");
     CLI11_PARSE(cli, argc, argv);
@@ -103,21 +113,60 @@ int main(int argc, char** argv) {
     Services().audio = &app->Audio();
     Services().files = options.files;
     ui::Fonts::SetFolder(options.files.assetDir / "fonts");
+    CoreUI::GameResources::Bind(&app->GetRenderer());
+
+    std::vector<CoreUI::ScriptCommand> script;
+    if (!scriptFile.empty()) {
+        const auto text = platform::ReadTextFile(scriptFile);
+        std::string problem = "cannot be read";
+        auto parsed = text ? CoreUI::ParseGameScript(*text, problem) : std::nullopt;
+        if (!parsed) {
+            std::fprintf(stderr, "Velmora: the script %s: %s\n", scriptFile.c_str(), problem.c_str());
+            return 2;
+        }
+        script = std::move(*parsed);
+    }
+
     int result = 1;
     {
+        std::unique_ptr<TavrickSDK::LocalServices> sdk;  // outlives the scene
         engine::Scene scene;
         engine::Scene::SetCurrent(&scene);
         bool built = false;
+        int scriptExit = 0;
         if (demoName == "doll") {
             built = demo::BuildDollShowcase(scene, *app);
-        } else {
+        } else if (!demoName.empty()) {
             built = demo::BuildDemoScene(scene, *app, *prefs) &&
                     (demoName == "engine" || demo::BuildUiGallery(scene, *app));
+        } else if (CoreUI::UIManager* hub = CoreUI::BuildGameScene(scene)) {
+            CoreUI::RegisterScreenTemplates();
+            sdk = TavrickSDK::StartLocalSdk(scene, {options.files.dataDir, options.files.resourceDir,
+                                                    options.remoteConfig, hub, nullptr});
+            if (!script.empty()) {
+                CoreUI::ScriptDriver driver;
+                driver.tap = [&app, &scene](engine::Vec2 pixel) {
+                    app->QueueTap(pixel.x, pixel.y, scene.GetTime().frameCount + 1);
+                };
+                driver.screenshot = [&app](const fs::path& file) { return app->SaveScreenshot(file); };
+                driver.finish = [&app, &scriptExit](int code) {
+                    scriptExit = code;
+                    app->RequestQuit();
+                };
+                scene.CreateNode("Script")->AddComponent<CoreUI::GameScriptRunner>(std::move(script),
+                                                                                   std::move(driver));
+            }
+            hub->GetNode().SetActive(true);
+            built = true;
         }
-        if (built)
+        if (built) {
             result = app->Run(scene);
+            if (result == 0)
+                result = scriptExit;
+        }
     }
-    // Text textures and fonts go before the renderer and SDL_ttf.
+    // Pictures, text textures and fonts go before the renderer and SDL_ttf.
+    CoreUI::GameResources::Unbind();
     ui::Text::ClearCache();
     ui::Fonts::Shutdown();
     Services() = GameServices{};
