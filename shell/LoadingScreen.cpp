@@ -3,7 +3,6 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -20,21 +19,6 @@
 namespace CoreUI {
 
 namespace {
-
-// One line of the preset outfits, drawn uniformly (an empty last piece included).
-std::string DrawOutfitLine(const std::string& text) {
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    for (;;) {
-        const size_t end = text.find('\n', start);
-        pieces.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
-    }
-    static std::mt19937 rng{std::random_device{}()};
-    return pieces[std::uniform_int_distribution<size_t>(0, pieces.size() - 1)(rng)];
-}
 
 // Keeps a picture of the reference aspect covering its parent whatever the window's shape.
 class CoverParent : public engine::Component {
@@ -65,7 +49,7 @@ void LoadingScreen::Show() {
     countTimeHide = kLoadingSeconds;
     if (!hub)
         return;
-    std::string outfit = DrawOutfitLine(hub->defaultItems);
+    std::string outfit = hub->DrawDefaultItem();
     hub->StartDelayAction5(1, [outfit = std::move(outfit)] {
         if (UIManager* h = UIManager::Instance()) {
             h->QuickSetItem(outfit);

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <random>
+#include <string>
 
 #include "doll/CategoryController.h"
 #include "doll/CharacterController.h"
@@ -28,8 +29,6 @@ namespace CoreUI {
 
 namespace {
 
-// One line of the preset outfits, drawn uniformly; the last piece may be empty when the text ends
-// in a line feed (QuickSetItem then keeps the doll as it is).
 std::string RandomLine(const std::string& text) {
     std::vector<std::string> pieces;
     size_t start = 0;
@@ -40,8 +39,7 @@ std::string RandomLine(const std::string& text) {
             break;
         start = end + 1;
     }
-    static std::mt19937 rng{std::random_device{}()};
-    return pieces[std::uniform_int_distribution<size_t>(0, pieces.size() - 1)(rng)];
+    return pieces[std::uniform_int_distribution<size_t>(0, pieces.size() - 1)(Extensions::Rng())];
 }
 
 engine::Routine WaitThenRun(float seconds, std::function<void()> act) {
@@ -148,7 +146,11 @@ void UIManager::ShuffleItemAtHome() {
         player->ReloadItem();
         return;
     }
-    player->QuickSetItem(RandomLine(defaultItems));
+    player->QuickSetItem(DrawDefaultItem());
+}
+
+std::string UIManager::DrawDefaultItem() const {
+    return RandomLine(defaultItems);
 }
 
 void UIManager::DelaySeconds(float time, Action act) {

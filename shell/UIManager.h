@@ -131,6 +131,9 @@ class UIManager : public TSingleton<UIManager>, public TavrickSDK::SdkHost {
     void EndFirstLoading() override;
     void OnShowHomeScreen();
     void ShuffleItemAtHome();
+    // One line of defaultItems, drawn uniformly; the last piece may be empty when the text ends in
+    // a line feed (QuickSetItem then keeps the doll as it is). The loading screen draws the same way.
+    std::string DrawDefaultItem() const;
     // Seconds (any floating-point argument) or frame ends (any integer argument); 0 or less runs act
     // at once. The number in the name means nothing: all five are the same operation.
     template <std::integral T>
