@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "engine/SoftwareGeometry.h"
 #include "engine/Texture.h"
 
 namespace engine {
@@ -15,6 +16,11 @@ static_assert(offsetof(Color32, r) == offsetof(SDL_Color, r) &&
               offsetof(Color32, a) == offsetof(SDL_Color, a));
 static_assert(sizeof(Vec2) == 2 * sizeof(float));
 
+RenderContext::RenderContext(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 void RenderContext::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                                   std::span<const int> indices) {
     if (vertices.empty())
@@ -22,6 +28,12 @@ void RenderContext::DrawTriangles(const Texture* texture, std::span<const Vertex
     SDL_Texture* sdlTexture = texture ? texture->Sdl() : nullptr;
     if (!sdlTexture)
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (sdlTexture && software_ &&
+        SplitOverflowingTriangles(vertices, indices, texture->Width(), texture->Height(), cutVertices_,
+                                  cutIndices_)) {
+        vertices = cutVertices_;
+        indices = cutIndices_;
+    }
     const Vertex& first = vertices.front();
     constexpr int stride = sizeof(Vertex);
     SDL_RenderGeometryRaw(renderer_, sdlTexture, &first.position.x, stride,

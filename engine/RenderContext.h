@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "engine/Math.h"
 
@@ -23,7 +24,7 @@ struct Vertex {
 // (SDL ignores a texture's colour and alpha modulation there).
 class RenderContext {
   public:
-    explicit RenderContext(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit RenderContext(SDL_Renderer* renderer);
 
     SDL_Renderer* Sdl() const { return renderer_; }
     int TargetWidth() const { return targetWidth_; }
@@ -49,6 +50,9 @@ class RenderContext {
 
   private:
     SDL_Renderer* renderer_;
+    bool software_ = false;            // textured triangles go through the overflow guard
+    std::vector<Vertex> cutVertices_;  // reused by the guard, so a steady frame allocates nothing
+    std::vector<int> cutIndices_;
     const Camera* camera_ = nullptr;
     Affine2 worldToPixels_{};
     int targetWidth_ = 0;
