@@ -169,8 +169,6 @@ UIManager* BuildGameScene(engine::Scene& scene) {
     auto* hub = hubNode->AddComponent<UIManager>();
     hub->highestCanvas = highestCanvas;
     hub->defaultItems = GameResources::Text("Data/PresetOutfits").value_or("");
-    hub->homeBgSp = GameResources::AssetSprite("Background/home.jpg");
-    hub->pkCompletedSp = GameResources::AssetSprite("Background/result.jpg");
     if (auto archive = GameResources::Sprite("Archive/default"); archive.texture)
         hub->defaultArchiveTex = archive.texture;
 
@@ -187,6 +185,9 @@ UIManager* BuildGameScene(engine::Scene& scene) {
         return doll ? &doll->GetNode() : nullptr;
     });
 
+    // The stage and the loading screen are laid out from the canvas size, so it is known first (the
+    // hub's creation computes it again, with the cover built).
+    hub->MultiScreenUI();
     BuildShellParts(scene, *hub, *stageCanvas->Root(), *loadingCanvas->Root(), *transitionCanvas->Root());
 
     // The highest canvas: ad break, toast, no-ads notice, touch feedback on top of all.

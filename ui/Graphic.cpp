@@ -1,5 +1,7 @@
 #include "ui/Graphic.h"
 
+#include <cmath>
+
 #include "engine/Node.h"
 #include "ui/RectTransform.h"
 
@@ -24,6 +26,10 @@ void Graphic::CornersToPixels(const UiDrawContext& context, const engine::Rect& 
     out[1] = m.Apply({local.x, local.yMax()});
     out[2] = m.Apply({local.xMax(), local.yMax()});
     out[3] = m.Apply({local.xMax(), local.y});
+    // An upright quad lands on whole pixels: SDL's software copy truncates a rect's position and
+    // size separately, which opens one-pixel seams between neighbours (nine-slice pieces above all).
+    if (out[0].x == out[1].x && out[1].y == out[2].y && out[2].x == out[3].x && out[3].y == out[0].y)
+        for (int i = 0; i < 4; ++i) out[i] = {std::round(out[i].x), std::round(out[i].y)};
 }
 
 }  // namespace ui
