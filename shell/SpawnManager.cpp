@@ -95,11 +95,17 @@ engine::Routine SpawnManager::SpawnNew(SpawnKind kind, Group group, bool needRel
                                  : lstLoadedAsset_)
             .push_back(LoaderHandle{engine::Ref<engine::Node>(instance)});
     }
+    // Held weakly across the wait: a later spawn in the same pass may release it first.
+    const engine::Ref<engine::Node> made(instance);
     co_await engine::WaitEndOfFrame();
+    if (instance && !made) {
+        spdlog::info("spawn: {} was released before it was shown", SpawnKindName(kind));
+        co_return;
+    }
 
     bool failed = false;
     try {
-        failed = !bind(instance);
+        failed = !bind(made.Get());
         if (!failed && act)
             act();
     } catch (const std::exception& e) {
