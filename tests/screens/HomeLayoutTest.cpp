@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/screens/HomeWorld.h"
+#include "ui/Image.h"
 #include "ui/RectTransform.h"
 
 using hometest::HomeWorld;
@@ -18,6 +19,10 @@ TEST(HomeLayout, EveryButtonIsOnScreenOnEachPhoneShape) {
         HomeWorld w(2, {c.width, c.height});
         ASSERT_TRUE(w.booted) << w.game.Error();
         ASSERT_TRUE(w.ReachHome());
+        // The stage picture covers the whole canvas, whatever its shape.
+        const engine::Rect bg = w.Hub().gameBG->GetNode().GetComponent<ui::RectTransform>()->LocalRect();
+        EXPECT_GE(bg.width, w.Hub().UI_Width);
+        EXPECT_GE(bg.height, w.Hub().UI_Height);
         w.game.StepSeconds(4);  // the cover leaves, the buttons arrive
         for (const char* name :
              {"HomeBattleBtn", "HomeAvatarBtn", "HomeSettingBtn", "HomeLeaderboardBtn", "HomeDailyBtn",
