@@ -7,9 +7,6 @@
 #include "foundation/GameServices.h"
 #include "screens/home/HomeScreen.h"
 #include "sdk/AnalyticsManager.h"
-#include "sdk/MainThreadDispatcher.h"
-#include "sdk/MediationManager.h"
-#include "sdk/SDKManager.h"
 #include "shell/UIManager.h"
 #include "tests/support/harness/GameHarness.h"
 
@@ -20,11 +17,6 @@ struct HomeWorld {
     bool booted = false;
 
     explicit HomeWorld(int tutorialStep = 2, testsupport::HarnessOptions options = {}) : game(options) {
-        // A previous test's scene left the SDK managers marked as quitting.
-        TavrickSDK::AnalyticsManager::Reset();
-        TavrickSDK::SDKManager::Reset();
-        TavrickSDK::MediationManager::Reset();
-        TavrickSDK::MainThreadDispatcher::Reset();
         booted = game.Boot();
         if (booted) {
             Db().SetTutId(tutorialStep);

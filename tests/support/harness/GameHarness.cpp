@@ -9,7 +9,13 @@
 #include "engine/ImageCodec.h"
 #include "engine/Renderer.h"
 #include "foundation/GameServices.h"
+#include "platform/Files.h"
 #include "screens/ScreenTemplates.h"
+#include "sdk/AnalyticsManager.h"
+#include "sdk/MainThreadDispatcher.h"
+#include "sdk/MediationManager.h"
+#include "sdk/SDKManager.h"
+#include "sdk/local/LocalServices.h"
 #include "shell/GameResources.h"
 #include "shell/GameScene.h"
 #include "shell/GameScript.h"
@@ -35,6 +41,7 @@ GameHarness::GameHarness(HarnessOptions options) : options_(options), reachabili
 GameHarness::~GameHarness() {
     scene_.reset();
     engine::Scene::SetCurrent(nullptr);
+    sdk_.reset();
     ui::Text::ClearCache();
     ui::Fonts::Shutdown();
     CoreUI::GameResources::Unbind();
@@ -70,6 +77,11 @@ bool GameHarness::Boot() {
     Services().reachability = &reachability_;
     Services().audio = audio_.get();
     Services().files = {dataDir_, build / "assets", build / "resources"};
+    // An earlier scene of this process left the SDK managers marked as quitting.
+    TavrickSDK::AnalyticsManager::Reset();
+    TavrickSDK::SDKManager::Reset();
+    TavrickSDK::MediationManager::Reset();
+    TavrickSDK::MainThreadDispatcher::Reset();
     CoreUI::GameResources::Bind(renderer_.get());
     ui::Fonts::SetFolder(build / "assets" / "fonts");
 
@@ -82,6 +94,19 @@ bool GameHarness::Boot() {
         return false;
     }
     CoreUI::RegisterScreenTemplates();
+    if (options_.sdk) {
+        auto write = [this](const char* name, const std::string& text) {
+            const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+            return text.empty() || platform::WriteFileAtomic(dataDir_ / name, {bytes, text.size()});
+        };
+        const bool written = write("ad_network.json", options_.adNetworkJson) &&
+                             write("remote_config.json", options_.remoteConfigJson);
+        if (!written) {
+            error_ = "the SDK settings could not be written to " + dataDir_.string();
+            return false;
+        }
+        sdk_ = TavrickSDK::StartLocalSdk(*scene_, {dataDir_, build / "resources", {}, hub_, nullptr});
+    }
     hub_->GetNode().SetActive(true);
     return true;
 }

@@ -23,6 +23,9 @@ class AudioSystem;
 namespace CoreUI {
 class UIManager;
 }
+namespace TavrickSDK {
+class LocalServices;
+}
 
 namespace testsupport {
 
@@ -30,6 +33,12 @@ struct HarnessOptions {
     int width = 270, height = 480;  // the surface; the canvas keeps its reference units
     bool online = true;
     bool render = true;  // draw every frame (off: faster, but canvases keep their first size)
+    // The SDK layer on its local services, as the game starts it, scripted by the settings files
+    // written into the data folder first (see docs/sdk.md). Off: no ad, analytics or remote
+    // service runs, and analytics events stay queued in AnalyticsManager.
+    bool sdk = false;
+    std::string adNetworkJson;     // ad_network.json, when not empty
+    std::string remoteConfigJson;  // remote_config.json, when not empty
 };
 
 class GameHarness : public engine::FrameHost {
@@ -83,6 +92,7 @@ class GameHarness : public engine::FrameHost {
     SDL_Surface* surface_ = nullptr;
     std::unique_ptr<engine::Renderer> renderer_;
     std::unique_ptr<engine::AudioSystem> audio_;
+    std::unique_ptr<TavrickSDK::LocalServices> sdk_;  // outlives the scene
     std::unique_ptr<engine::Scene> scene_;
     CoreUI::UIManager* hub_ = nullptr;
     struct PendingTap {
