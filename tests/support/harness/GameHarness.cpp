@@ -15,6 +15,8 @@
 #include "sdk/MainThreadDispatcher.h"
 #include "sdk/MediationManager.h"
 #include "sdk/SDKManager.h"
+#include "sdk/SdkServices.h"
+#include "sdk/local/HouseAdView.h"
 #include "sdk/local/LocalServices.h"
 #include "shell/GameResources.h"
 #include "shell/GameScene.h"
@@ -42,6 +44,7 @@ GameHarness::~GameHarness() {
     scene_.reset();
     engine::Scene::SetCurrent(nullptr);
     sdk_.reset();
+    TavrickSDK::Sdk() = TavrickSDK::SdkServices{};  // the hub it named is gone
     ui::Text::ClearCache();
     ui::Fonts::Shutdown();
     CoreUI::GameResources::Unbind();
@@ -82,6 +85,8 @@ bool GameHarness::Boot() {
     TavrickSDK::SDKManager::Reset();
     TavrickSDK::MediationManager::Reset();
     TavrickSDK::MainThreadDispatcher::Reset();
+    TavrickSDK::HouseAdView::Reset();
+    TavrickSDK::MediationManager::IsSkipResumeAds = false;
     CoreUI::GameResources::Bind(renderer_.get());
     ui::Fonts::SetFolder(build / "assets" / "fonts");
 
