@@ -54,7 +54,7 @@ engine::Routine WaitFrameEndsThenRun(int frames, std::function<void()> act) {
 
 }  // namespace
 
-UIManager::UIManager() = default;
+UIManager::UIManager() : appVersion(VELMORA_VERSION) {}
 
 ui::RectTransform* UIManager::rectTransform() const {
     DoubleVFXController* vfx = touchVfx.Get();

@@ -235,8 +235,8 @@ class UIManager : public TSingleton<UIManager>, public TavrickSDK::SdkHost {
     // Empty (logged) when path would leave the asset folder.
     std::string GetFileLocationAssetFolder(const std::string& path) const;
     void BackgroundRemoteConfigHandle(const std::string& json) override;
-    // The version remote background entries are kept for (the project's VERSION).
-    std::string appVersion = "0.1";
+    // The version remote background entries are kept for: the project's VERSION.
+    std::string appVersion;
 
   private:
     engine::Routine WaitBackgroundRemoteConfig();

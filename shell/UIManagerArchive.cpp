@@ -37,21 +37,24 @@ void SavedToArchives(UIManager& manager, std::optional<engine::Picture> picture,
 
 void UIManager::SaveToArchives(std::function<void(bool)> act, int bgId) {
     engine::Ref<UIManager> self(this);
-    if (!player) {
+    if (player) {
+        // Exactly one of the two runs.
+        auto shared = std::make_shared<std::function<void(bool)>>(std::move(act));
+        player->ScreenShoot(
+            [self, shared, bgId](engine::Picture picture) {
+                if (self)
+                    SavedToArchives(*self, std::move(picture), std::move(*shared), bgId);
+            },
+            [self, shared, bgId] {
+                if (self)
+                    SavedToArchives(*self, std::nullopt, std::move(*shared), bgId);
+            });
+    } else {
         SavedToArchives(*this, std::nullopt, std::move(act), bgId);
-        return;
     }
-    // Exactly one of the two runs.
-    auto shared = std::make_shared<std::function<void(bool)>>(std::move(act));
-    player->ScreenShoot(
-        [self, shared, bgId](engine::Picture picture) {
-            if (self)
-                SavedToArchives(*self, std::move(picture), std::move(*shared), bgId);
-        },
-        [self, shared, bgId] {
-            if (self)
-                SavedToArchives(*self, std::nullopt, std::move(*shared), bgId);
-        });
+    // The favourite-item events go out as the look is asked for, not when its picture arrives.
+    if (self && gameScr)
+        gameScr->TrackingFavouriteItem();
 }
 
 void UIManager::SaveToGallery(std::function<void(bool)> act) {

@@ -2,6 +2,7 @@
 // home screen made again after its release.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -159,6 +160,31 @@ TEST(ShellScenario, AReleasedHomeScreenIsMadeAgainAndWorks) {
     ASSERT_TRUE(game.Tap("HomePoseBtn"));
     EXPECT_TRUE(game.StepUntil([&] { return game.CanTap("HomePoseItem3"); }, 1))
         << "the new home's pose tab opens";
+}
+
+// The dress-up screen's part in a save; its real screen comes later.
+class ProbeDressUp : public CoreUI::GameScreenBase {
+  public:
+    int favouritesLogged = 0;
+    void Show() override {}
+    void TrackingFavouriteItem() override { ++favouritesLogged; }
+};
+
+TEST(ShellScenario, SavingALookSnapsTheDollWritesItsThumbnailAndLogsTheFavouriteAtOnce) {
+    GameHarness game;
+    ASSERT_TRUE(game.Boot()) << game.Error();
+    ASSERT_TRUE(ReachSettledHome(game));
+    CoreUI::UIManager& hub = game.Hub();
+    auto* dressUp = game.Scene().CreateNode("ProbeDressUp")->AddComponent<ProbeDressUp>();
+    hub.gameScr = engine::Ref<CoreUI::GameScreenBase>(dressUp);
+
+    std::vector<bool> answers;
+    hub.SaveToArchives([&](bool ok) { answers.push_back(ok); }, 3);
+    EXPECT_EQ(dressUp->favouritesLogged, 1) << "as the look is asked for, before its picture";
+    ASSERT_TRUE(game.StepUntil([&] { return !answers.empty(); }, 2));
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_TRUE(std::filesystem::exists(hub.GetThumbnailPath(1))) << hub.GetThumbnailPath(1);
+    EXPECT_EQ(DataCore::DataBaseManager::Instance()->GetArchivesBackgroundId(1), 3);
 }
 
 }  // namespace
