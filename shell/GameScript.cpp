@@ -8,6 +8,7 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "ui/Canvas.h"
+#include "ui/EventSystem.h"
 #include "ui/Graphic.h"
 #include "ui/RectTransform.h"
 
@@ -125,8 +126,10 @@ std::optional<engine::Vec2> FindTapTarget(engine::Scene& scene, const std::strin
             continue;
         const engine::Rect r = rect->WorldRect();
         const engine::Vec2 pixel = canvas->CanvasToPixels().Apply({r.x + r.width / 2, r.y + r.height / 2});
-        // Visible and not covered: the topmost hit there is the element or one of its children.
-        ui::Graphic* hit = canvas->Raycast(pixel);
+        // Visible and not covered, by its own canvas or one above (a popup's backdrop): the topmost
+        // hit there is the element or one of its children.
+        const ui::EventSystem* events = ui::EventSystem::Find(scene);
+        ui::Graphic* hit = events ? events->RaycastAll(pixel) : canvas->Raycast(pixel);
         if (hit && (&hit->GetNode() == node || hit->GetNode().IsDescendantOf(node)))
             return pixel;
     }

@@ -123,6 +123,7 @@ TEST(ShellScenario, APopupIgnoresItsCloseButtonWhileZoomingAndStaysOpenWhenReope
     engine::Node& content = *hub.settingsPop->content;
     game.StepSeconds(0.05);
     ASSERT_TRUE(hub.settingsPop->IsScaling());
+    EXPECT_FALSE(game.CanTap("HomeSettingBtn")) << "the popup's backdrop covers home";
     ASSERT_TRUE(game.Tap("ProbeCloseBtn")) << "the button is on screen while the popup grows";
     game.StepSeconds(0.3);
     EXPECT_TRUE(popup.ActiveSelf()) << "the tap during the zoom was ignored";
