@@ -1,19 +1,45 @@
 #include "screens/ScreenTemplates.h"
 
 #include "engine/Node.h"
+#include "engine/Scene.h"
 #include "screens/home/HomeScreen.h"
+#include "screens/profile/AvatarsPopup.h"
+#include "screens/ranking/RankingPopupController.h"
+#include "screens/settings/RateView.h"
+#include "screens/settings/SettingsPopupController.h"
+#include "screens/settings/SystemCheck.h"
 #include "shell/SpawnManager.h"
+#include "ui/Canvas.h"
 
 namespace CoreUI {
+
+namespace {
+
+// A builder returning the screen's component, as the spawner's template returning its node.
+template <auto Build>
+engine::Node* Instantiate(engine::Node* parent) {
+    auto* screen = Build(parent);
+    return screen ? &screen->GetNode() : nullptr;
+}
+
+}  // namespace
 
 void RegisterScreenTemplates() {
     SpawnManager* spawner = SpawnManager::Instance();
     if (!spawner)
         return;
-    spawner->SetTemplate(SpawnKind::Home, [](engine::Node* parent) -> engine::Node* {
-        HomeScreen* home = BuildHomeScreen(parent);
-        return home ? &home->GetNode() : nullptr;
-    });
+    spawner->SetTemplate(SpawnKind::Home, Instantiate<BuildHomeScreen>);
+    spawner->SetTemplate(SpawnKind::Settings, Instantiate<BuildSettingsPopup>);
+    spawner->SetTemplate(SpawnKind::RateView, Instantiate<BuildRateView>);
+    spawner->SetTemplate(SpawnKind::LeaderBoard, Instantiate<BuildLeaderBoardPopup>);
+    spawner->SetTemplate(SpawnKind::Avatars, Instantiate<BuildAvatarsPopup>);
+
+    // The connectivity watch and its no-internet popup live for the whole run, above every screen
+    // (the hub is not active yet here, so its canvas is found by name).
+    engine::Scene* scene = engine::Scene::Current();
+    engine::Node* highest = scene ? scene->FindNode("HighestCanvas") : nullptr;
+    if (ui::Canvas* canvas = highest ? highest->GetComponent<ui::Canvas>() : nullptr)
+        BuildSystemCheck(*canvas->Root());
 }
 
 }  // namespace CoreUI

@@ -11,6 +11,8 @@ namespace CoreUI {
 class HomeScreenBase : public engine::Component {
   public:
     virtual void Show() = 0;
+    // The player chose another avatar.
+    virtual void UpdateAvatar() {}
 };
 class GameScreenBase : public engine::Component {
   public:

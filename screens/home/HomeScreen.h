@@ -47,7 +47,7 @@ class HomeScreen : public HomeScreenBase {
 
     void Show() override;
     void TransitionEffectUI();
-    void UpdateAvatar();
+    void UpdateAvatar() override;
     void ShowMoney();
     void ChangingMoney(float time, int currentValue, int endValue);
     void StartGuidingAvatarBtn();

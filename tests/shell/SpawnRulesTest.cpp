@@ -531,7 +531,8 @@ TEST(SpawnInTheGame, KindsWithoutAScreenYetLeaveTheHomeScreenInPlace) {
     CoreUI::HomeScreen* home = w.Home();
     Journal unused;  // no fake screens here
     for (const KindCase& c : Kinds()) {
-        if (c.kind == SpawnKind::Home || c.kind == SpawnKind::Opponent)
+        if (c.kind == SpawnKind::Home || c.kind == SpawnKind::Opponent ||
+            CoreUI::SpawnManager::Instance()->Reference(c.kind).HasTemplate())
             continue;
         SCOPED_TRACE(Name(c.kind));
         StageLogCapture log;
