@@ -4,8 +4,8 @@
 
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "screens/common/TemplateKit.h"
 #include "screens/settings/NoInternetPopupController.h"
-#include "screens/settings/PopupKit.h"
 #include "screens/settings/RateView.h"
 #include "screens/settings/SettingsPopupController.h"
 #include "screens/settings/SwitchUIButtonController.h"
@@ -23,7 +23,7 @@ namespace CoreUI {
 namespace {
 
 using engine::Vec2;
-using namespace popupkit;
+using namespace templatekit;
 
 constexpr Vec2 kTrackSize{200, 88};
 constexpr Vec2 kKnobSize{96, 96};
@@ -32,11 +32,10 @@ constexpr float kKnobTravel = (kTrackSize.x - kKnobSize.x) / 2 + 4;  // the knob
 // The switch: track (taps), fill behind the knob, knob.
 SwitchUIButtonController* BuildSwitch(const std::string& name, ui::RectTransform* parent, Vec2 position) {
     ui::RectTransform* track = Node(name, parent, {0.5f, 0.5f}, position, kTrackSize);
-    Sliced(track, "UI/Switch/track", 44, 44, 0, 0, true);
+    SlicedPicture(track, Sliced("UI/Switch/track", 44, 44, 0, 0), true);
     track->GetNode().AddComponent<ui::Button>()->pressedColor = engine::Color::White();
 
-    ui::RectTransform* fillRect = ui::CreateUiNode(track->GetNode().GetScene(), name + "Fill", track);
-    fillRect->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    ui::RectTransform* fillRect = Fill(name + "Fill", track);
     ui::Image* fill = Picture(fillRect, "UI/Switch/fill");
     auto* slider = fillRect->GetNode().AddComponent<ui::Slider>();
     slider->fill = fill;
@@ -60,13 +59,12 @@ SwitchUIButtonController* BuildSwitch(const std::string& name, ui::RectTransform
 SwitchUIButtonController* BuildSettingRow(const std::string& prefix, ui::RectTransform* content, float y,
                                           const char* plate, const char* icon, const std::string& caption) {
     ui::RectTransform* row = Node(prefix + "Row", content, {0.5f, 0.5f}, {0, y}, {680, 170});
-    Sliced(row, "UI/Panel/card", 40, 40, 40, 40);
+    SlicedPicture(row, Sliced("UI/Panel/card", 40, 40, 40, 40));
     ui::RectTransform* iconPlate = Node(prefix + "Icon", row, {0, 0.5f}, {92, 0}, {120, 120});
     Picture(iconPlate, std::string("UI/Button/round_") + plate);
-    Picture(Node(prefix + "IconPicture", iconPlate, {0.5f, 0.5f}, {0, 4}, {80, 80}),
-            std::string("Icons/") + icon);
+    Decor(prefix + "IconPicture", iconPlate, std::string("Icons/") + icon, {0.5f, 0.5f}, {0, 4}, {80, 80});
     ui::RectTransform* captionAt = Node(prefix + "Caption", row, {0, 0.5f}, {300, 0}, {220, 100});
-    Label(prefix + "Text", captionAt, caption, 54, kPlum)->horizontalAlign = ui::Text::HorizontalAlign::Left;
+    Label(prefix + "Text", captionAt, caption, 54, kPlum, ui::Text::HorizontalAlign::Left);
     return BuildSwitch(prefix + "Switch", row, {200, 0});
 }
 
@@ -120,14 +118,14 @@ NoInternetPopupController* BuildNoInternetPopup(ui::RectTransform& parent) {
     auto* popup = f.root->GetNode().AddComponent<NoInternetPopupController>();
     Bind(*popup, f);
 
-    Picture(Node("NoInternetIcon", f.content, {0.5f, 0.5f}, {0, 160}, {170, 170}), "Icons/wifi_off");
+    Decor("NoInternetIcon", f.content, "Icons/wifi_off", {0.5f, 0.5f}, {0, 160}, {170, 170});
     ui::RectTransform* message = Node("NoInternetMessage", f.content, {0.5f, 0.5f}, {0, -20}, {700, 150});
     Label("NoInternetText", message, "Please check your internet connection and try again.", 46, kPlum)
         ->wrap = true;
 
     ui::RectTransform* connect = Node("NoInternetConnectBtn", f.content, {0.5f, 0.5f}, {0, -220}, {580, 150});
-    Sliced(connect, "UI/Button/sky", 60, 60, 48, 56, true);
-    Picture(Node("NoInternetConnectIcon", connect, {0, 0.5f}, {90, 6}, {96, 96}), "Icons/wifi");
+    SlicedPicture(connect, Sliced("UI/Button/sky", 60, 60, 48, 56), true);
+    Decor("NoInternetConnectIcon", connect, "Icons/wifi", {0, 0.5f}, {90, 6}, {96, 96});
     ui::RectTransform* caption = Node("NoInternetConnectCaption", connect, {0.5f, 0.5f}, {56, 6}, {400, 120});
     Label("NoInternetConnectText", caption, "Wi-Fi Settings", 48, engine::Color::White());
     popup->connectBtn = connect->GetNode().AddComponent<ui::Button>();
