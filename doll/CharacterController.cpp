@@ -281,7 +281,8 @@ std::vector<ItemPtr> CharacterController::GetItemUse(std::string_view categoryNa
             return used;
         }
         const std::string& entry = self.At(NumberOf(std::string(categoryName)));
-        if (entry == CONFIG::DEFAULT_NAME)
+        // A removed dress or skirt leaves the pants in its position: that names another category.
+        if (entry == CONFIG::DEFAULT_NAME || CategoryOf(entry) != categoryName)
             return {};
         used.push_back(CategoryController::GetItemData(categoryName, AfterSlash(entry)));
     } catch (const std::exception&) {

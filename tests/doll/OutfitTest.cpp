@@ -151,6 +151,12 @@ TEST(Outfit, GetItemUse) {
     EXPECT_EQ(hair[0]->itemName, "00_L");
     EXPECT_EQ(hair[1]->itemName, "00_R");
     EXPECT_TRUE(f.doll->GetItemUse("nonsense").empty());
+
+    // Taking a dress off leaves the pants in its position, which is not a dress being worn.
+    f.doll->ChangeItem(Item("07_Dress", "01"));
+    ASSERT_EQ(f.doll->GetItemUse("07_Dress").size(), 1u);
+    f.doll->RemoveItem(Item("07_Dress", "01"));
+    EXPECT_TRUE(f.doll->GetItemUse("07_Dress").empty());
 }
 
 TEST(Colours, EachGroupTintsExactlyItsSlots) {
