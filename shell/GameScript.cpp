@@ -125,7 +125,13 @@ std::optional<engine::Vec2> FindTapTarget(engine::Scene& scene, const std::strin
         if (!rect || !canvas || !ui::Canvas::IsInteractableInHierarchy(*node))
             continue;
         const engine::Rect r = rect->WorldRect();
-        const engine::Vec2 pixel = canvas->CanvasToPixels().Apply({r.x + r.width / 2, r.y + r.height / 2});
+        const engine::Vec2 centre{r.x + r.width / 2, r.y + r.height / 2};
+        // Slid off the canvas (a hidden panel) is not on screen, whatever the raycast says.
+        const engine::Rect screen = canvas->Root()->WorldRect();
+        if (centre.x < screen.x || centre.x > screen.xMax() || centre.y < screen.y ||
+            centre.y > screen.yMax())
+            continue;
+        const engine::Vec2 pixel = canvas->CanvasToPixels().Apply(centre);
         // Visible and not covered, by its own canvas or one above (a popup's backdrop): the topmost
         // hit there is the element or one of its children.
         const ui::EventSystem* events = ui::EventSystem::Find(scene);

@@ -85,7 +85,17 @@ TEST(ShellScenario, ASecondTransitionRestartsTheSlideAndAHideWhileSlidingWaitsFo
     EXPECT_EQ(ran.size(), 4u) << "the first covered action is lost";
 }
 
-// The settings popup's own screen comes later; the popup base is what this checks.
+TEST(ShellScenario, AnElementSlidOffTheCanvasCannotBeTapped) {
+    GameHarness game;
+    ASSERT_TRUE(game.Boot()) << game.Error();
+    ASSERT_TRUE(ReachSettledHome(game));
+    auto* rect = game.Scene().FindNode("HomeSettingBtn")->GetComponent<ui::RectTransform>();
+    rect->SetAnchoredPosition(rect->AnchoredPosition() + engine::Vec2{3000, 0});
+    game.StepFrames(1);
+    EXPECT_FALSE(game.CanTap("HomeSettingBtn"));
+}
+
+// The popup base on the real scene, with a probe popup in place of a real one.
 class ProbePopup : public CoreUI::SettingsPopupBase {};
 
 engine::Node* BuildProbePopup(engine::Node* parent) {
@@ -157,7 +167,9 @@ TEST(ShellScenario, AReleasedHomeScreenIsMadeAgainAndWorks) {
 
     hub.SpawnHomeScreen();
     ASSERT_TRUE(game.StepUntil([&] { return HomeShown(game); }, 1));
-    EXPECT_TRUE(game.StepUntil([&] { return game.CanTap("HomeSettingBtn"); }, 3));
+    // Its buttons slide in again.
+    EXPECT_TRUE(
+        game.StepUntil([&] { return game.CanTap("HomeSettingBtn") && game.CanTap("HomePoseBtn"); }, 3));
     ASSERT_TRUE(game.Tap("HomePoseBtn"));
     EXPECT_TRUE(game.StepUntil([&] { return game.CanTap("HomePoseItem3"); }, 1))
         << "the new home's pose tab opens";
