@@ -2,6 +2,8 @@
 
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "screens/dressup/BuyItemPopup.h"
+#include "screens/dressup/GameScreen.h"
 #include "screens/home/HomeScreen.h"
 #include "screens/profile/AvatarsPopup.h"
 #include "screens/ranking/RankingPopupController.h"
@@ -29,6 +31,8 @@ void RegisterScreenTemplates() {
     if (!spawner)
         return;
     spawner->SetTemplate(SpawnKind::Home, Instantiate<BuildHomeScreen>);
+    spawner->SetTemplate(SpawnKind::Game, Instantiate<BuildGameScreen>);
+    spawner->SetTemplate(SpawnKind::BuyItem, Instantiate<BuildBuyItemPopup>);
     spawner->SetTemplate(SpawnKind::Settings, Instantiate<BuildSettingsPopup>);
     spawner->SetTemplate(SpawnKind::RateView, Instantiate<BuildRateView>);
     spawner->SetTemplate(SpawnKind::LeaderBoard, Instantiate<BuildLeaderBoardPopup>);

@@ -1,0 +1,277 @@
+#include "screens/dressup/BodyTypeItem.h"
+
+#include <algorithm>
+
+#include "engine/Node.h"
+#include "foundation/DataBaseManager.h"
+#include "screens/dressup/GameScreen.h"
+#include "sdk/MediationManager.h"
+#include "shell/GameResources.h"
+#include "shell/UIManager.h"
+#include "ui/Button.h"
+#include "ui/Image.h"
+#include "ui/LayoutElement.h"
+#include "ui/RectTransform.h"
+#include "ui/Text.h"
+#include "ui/UiNode.h"
+
+namespace CoreUI {
+
+namespace {
+
+using DataCore::DataBaseManager;
+using SimpleDoll::Tool::ItemPtr;
+
+GameScreen* Screen() {
+    UIManager* hub = UIManager::Instance();
+    return hub ? dynamic_cast<GameScreen*>(hub->gameScr.Get()) : nullptr;
+}
+
+void SetActive(const engine::Ref<engine::Node>& node, bool active) {
+    if (node)
+        node->SetActive(active);
+}
+
+bool IsColourTab(std::string_view category) {
+    return category == "03_HairColor" || category == "18_SkinColor";
+}
+
+// Stores the unlock, counts it for this visit's battle bonus and puts the item on (or off).
+void Unlock(const ItemPtr& item) {
+    const std::string key = GameScreen::ItemKey(*item);
+    DataBaseManager::Instance()->SetUnlockedItemUI(key);
+    if (GameScreen* screen = Screen()) {
+        screen->lstAdsItemName.push_back(key);
+        screen->ToggleItem(item);
+    }
+}
+
+}  // namespace
+
+void BodyTypeItem::Awake() {
+    Wire();
+}
+
+void BodyTypeItem::Wire() {
+    // Cells made under a live grid wake before the template has set their button.
+    if (wired_ || !myBtn)
+        return;
+    wired_ = true;
+    myBtn->onClick.AddListener([this] { OnClick(); });
+}
+
+std::string BodyTypeItem::Key() const {
+    return myData ? GameScreen::ItemKey(*myData) : std::string();
+}
+
+void BodyTypeItem::InitVer2(const SimpleDoll::Tool::CategoryData& tab, const ItemPtr& data) {
+    if (!data)
+        return;
+    Wire();
+    type = tab;
+    myData = data;
+    GetNode().SetName("GameItem_" + Key());
+
+    if (IsColourTab(data->categoryName)) {
+        if (colorIcon) {
+            colorIcon->color = data->GetColorMain().value_or(engine::Color::White());
+            colorIcon->GetNode().SetActive(true);
+        }
+        if (normalIcon)
+            normalIcon->GetNode().SetActive(false);
+    } else {
+        if (colorIcon)
+            colorIcon->GetNode().SetActive(false);
+        if (normalIcon) {
+            // A missing thumbnail leaves the icon empty; names that leave the folder are refused.
+            normalIcon->sprite = GameResources::Sprite("Thumbnails/" + Key());
+            normalIcon->color = engine::Color::White();
+            normalIcon->GetNode().SetActive(true);
+        }
+    }
+
+    SetActive(adsGO, false);
+    SetActive(coinGO, false);
+    if (hairpartImg)
+        hairpartImg->GetNode().SetActive(false);
+
+    DataBaseManager* db = DataBaseManager::Instance();
+    if (data->cost > 0 && db->GetUnlockedItemUI(Key()) == 0) {
+        if (db->GetMoney() < data->cost) {
+            SetActive(adsGO, true);
+        } else {
+            SetActive(coinGO, true);
+            if (costTxt)
+                costTxt->text = std::to_string(data->cost);
+        }
+    }
+
+    if (hairpartImg && data->categoryName == "03_HairColor" &&
+        data->posCell != SimpleDoll::Tool::POSITION_CELL::NONE) {
+        hairpartImg->sprite =
+            data->posCell == SimpleDoll::Tool::POSITION_CELL::RIGHT ? hairpartDown : hairpartUp;
+        hairpartImg->GetNode().SetActive(true);
+    }
+
+    GameScreen* screen = Screen();
+    if (screen && !screen->lstUsedItem.empty() && screen->IsUsedItem(data.get()))
+        SetChoosedUI();
+    else
+        SetNormalUI();
+
+    const std::string key = Key();
+    const bool liked = screen && std::find(screen->lstHintItemName.begin(), screen->lstHintItemName.end(),
+                                           key) != screen->lstHintItemName.end();
+    SetActive(likeGO, liked);
+    GetNode().SetActive(true);
+}
+
+void BodyTypeItem::SetChoosedUI() {
+    isChoosed = true;
+    SetActive(selectionGO, true);
+    SetActive(choosedBorder, true);
+}
+
+void BodyTypeItem::SetNormalUI() {
+    isChoosed = false;
+    SetActive(selectionGO, false);
+    SetActive(choosedBorder, false);
+}
+
+void BodyTypeItem::SetCellSize(float size) {
+    if (myLayout) {
+        myLayout->minWidth = size;
+        myLayout->minHeight = size;
+    }
+}
+
+void BodyTypeItem::OnClick() {
+    if (!myData)
+        return;
+    UIManager* hub = UIManager::Instance();
+    // The cell may show another item by the time an ad or the popup answers.
+    const ItemPtr item = myData;
+    if (adsGO && adsGO->ActiveSelf()) {
+        auto* ads = TavrickSDK::MediationManager::Instance();
+        if (!ads)
+            return;
+        ads->ShowRewarded([self = engine::Ref<BodyTypeItem>(this), item](bool earned) {
+            UIManager* h = UIManager::Instance();
+            if (!earned) {
+                if (h)
+                    h->ShowNoAdsAvailable();
+                return;
+            }
+            if (self && self->myData == item)
+                SetActive(self->adsGO, false);
+            Unlock(item);
+            if (h)
+                h->HideNoAds();
+        });
+        return;
+    }
+    if (coinGO && coinGO->ActiveSelf()) {
+        if (hub)
+            hub->SpawnBuyItemPopup(item->cost, [self = engine::Ref<BodyTypeItem>(this), item] {
+                if (self && self->myData == item)
+                    SetActive(self->coinGO, false);
+                Unlock(item);
+            });
+        return;
+    }
+    if (GameScreen* screen = Screen())
+        screen->ToggleItem(item);
+}
+
+namespace {
+
+using engine::Vec2;
+
+ui::Image* Picture(ui::RectTransform* rect, engine::Sprite sprite, bool sliced, bool hits) {
+    auto* img = rect->GetNode().AddComponent<ui::Image>();
+    img->sprite = std::move(sprite);
+    img->type = sliced ? ui::Image::Type::Sliced : ui::Image::Type::Simple;
+    img->raycastTarget = hits;
+    return img;
+}
+
+engine::Sprite Sliced(std::string_view name, float border) {
+    engine::Sprite s = GameResources::Sprite(name);
+    s.borderLeft = s.borderRight = s.borderTop = s.borderBottom = border;
+    return s;
+}
+
+ui::RectTransform* Child(const std::string& name, ui::RectTransform* parent, Vec2 anchor, Vec2 pivot,
+                         Vec2 position, Vec2 size) {
+    ui::RectTransform* rect = ui::CreateUiNode(parent->GetNode().GetScene(), name, parent);
+    rect->Set(anchor, anchor, pivot, position, size);
+    return rect;
+}
+
+}  // namespace
+
+BodyTypeItem* BuildBodyTypeItem(ui::RectTransform& parent, int slot, float size) {
+    engine::Scene& scene = parent.GetNode().GetScene();
+    ui::RectTransform* rect = ui::CreateUiNode(scene, "GameItem" + std::to_string(slot), &parent);
+    rect->Set({0, 1}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {size, size});
+    Picture(rect, Sliced("UI/Panel/card", 40), true, true);
+    auto* item = rect->GetNode().AddComponent<BodyTypeItem>();
+    item->myLayout = rect->GetNode().AddComponent<ui::LayoutElement>();
+    item->SetCellSize(size);
+
+    // Drawn in this order: picture, worn border, then the badges on top.
+    ui::RectTransform* thumb = ui::CreateUiNode(scene, "GameItemIcon", rect);
+    thumb->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-14, -14});
+    item->normalIcon = Picture(thumb, {}, false, false);
+    item->normalIcon->preserveAspect = true;
+
+    ui::RectTransform* swatch = ui::CreateUiNode(scene, "GameItemSwatch", rect);
+    swatch->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-44, -44});
+    item->colorIcon = Picture(swatch, {}, false, false);
+    swatch->GetNode().SetActive(false);
+
+    ui::RectTransform* border = ui::CreateUiNode(scene, "GameItemWorn", rect);
+    border->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    Picture(border, Sliced("UI/Panel/card_worn", 40), true, false);
+    item->choosedBorder = &border->GetNode();
+
+    const float badge = size * 0.36f;
+    ui::RectTransform* mark = Child("GameItemSelected", rect, {1, 1}, {0.5f, 0.5f}, {-6, -6}, {badge, badge});
+    Picture(mark, GameResources::Sprite("UI/Badge/worn"), false, false);
+    item->selectionGO = &mark->GetNode();
+
+    ui::RectTransform* like = Child("GameItemLike", rect, {0, 1}, {0.5f, 0.5f}, {6, -6}, {badge, badge});
+    Picture(like, GameResources::Sprite("UI/Badge/like"), false, false);
+    item->likeGO = &like->GetNode();
+
+    ui::RectTransform* hair = Child("GameItemHair", rect, {0, 0}, {0.5f, 0.5f}, {6, 6}, {badge, badge});
+    item->hairpartImg = Picture(hair, {}, false, false);
+    item->hairpartUp = GameResources::Sprite("UI/Badge/hair_up");
+    item->hairpartDown = GameResources::Sprite("UI/Badge/hair_down");
+
+    ui::RectTransform* ad =
+        Child("GameItemAd", rect, {1, 0}, {0.5f, 0.5f}, {-8, 8}, {badge * 1.25f, badge * 0.95f});
+    Picture(ad, GameResources::Sprite("UI/Badge/ad"), false, false);
+    item->adsGO = &ad->GetNode();
+
+    ui::RectTransform* coin =
+        Child("GameItemCoin", rect, {0.5f, 0}, {0.5f, 0}, {0, -10}, {size * 0.84f, size * 0.3f});
+    Picture(coin, Sliced("UI/Badge/price", 36), true, false);
+    coin->GetNode().GetComponent<ui::Image>()->sprite.borderLeft = 72;
+    ui::RectTransform* price = ui::CreateUiNode(scene, "GameItemPrice", coin);
+    price->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {size * 0.12f, 0}, {-size * 0.26f, 0});
+    auto* text = price->GetNode().AddComponent<ui::Text>();
+    text->fontSize = size * 0.2f;
+    text->bold = true;
+    text->color = engine::Color::FromBytes(92, 38, 84);
+    text->horizontalAlign = ui::Text::HorizontalAlign::Center;
+    text->verticalAlign = ui::Text::VerticalAlign::Middle;
+    text->raycastTarget = false;
+    item->costTxt = text;
+    item->coinGO = &coin->GetNode();
+
+    item->myBtn = rect->GetNode().AddComponent<ui::Button>();
+    return item;
+}
+
+}  // namespace CoreUI
