@@ -113,8 +113,12 @@ ui::Image* Backdrop(const std::string& name, ui::RectTransform* root) {
     return shadow;
 }
 
+ui::Image* Panel(ui::RectTransform* at) {
+    return SlicedPicture(at, Sliced("UI/Panel/popup", 72, 72, 72, 80), true);
+}
+
 ui::Image* Panel(const std::string& name, ui::RectTransform* content) {
-    return SlicedPicture(Fill(name, content), Sliced("UI/Panel/popup", 72, 72, 72, 80), true);
+    return Panel(Fill(name, content));
 }
 
 Frame BuildFrame(engine::Node* parent, const std::string& prefix, Vec2 panelSize, const std::string& title) {

@@ -60,7 +60,9 @@ ui::Text* Label(const std::string& name, ui::RectTransform* parent, const std::s
 // The full-screen backdrop of a popup: it takes every tap that misses the panel, so nothing behind
 // the popup reacts. Starts transparent; the popup fades it in.
 ui::Image* Backdrop(const std::string& name, ui::RectTransform* root);
-// The cream panel, stretched over `content`; it takes the taps that land on it.
+// The cream panel, over the whole of `at` or on a node of its own stretched over `content`; it takes
+// the taps that land on it.
+ui::Image* Panel(ui::RectTransform* at);
 ui::Image* Panel(const std::string& name, ui::RectTransform* content);
 
 struct Frame {

@@ -1,14 +1,13 @@
 #include "screens/dressup/BodyTabItem.h"
 
 #include "engine/Node.h"
+#include "screens/common/TemplateKit.h"
 #include "screens/dressup/GameScreen.h"
-#include "shell/GameResources.h"
 #include "shell/UIManager.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/LayoutElement.h"
 #include "ui/RectTransform.h"
-#include "ui/UiNode.h"
 
 namespace CoreUI {
 
@@ -57,41 +56,22 @@ bool BodyTabItem::IsChoosed() const {
     return choosedBG && choosedBG->ActiveSelf();
 }
 
-namespace {
-
-engine::Sprite Sliced(std::string_view name, float border) {
-    engine::Sprite s = GameResources::Sprite(name);
-    s.borderLeft = s.borderRight = s.borderTop = s.borderBottom = border;
-    return s;
-}
-
-}  // namespace
-
 BodyTabItem* BuildBodyTab(ui::RectTransform& parent, float size) {
-    engine::Scene& scene = parent.GetNode().GetScene();
-    ui::RectTransform* rect = ui::CreateUiNode(scene, "GameTab", &parent);
+    using namespace templatekit;
+    ui::RectTransform* rect = Node("GameTab", &parent, {0, 1}, {0, 0}, {size, size});
     rect->GetNode().SetActive(false);  // shown once its icon has loaded
-    rect->Set({0, 1}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {size, size});
     auto* layout = rect->GetNode().AddComponent<ui::LayoutElement>();
     layout->minWidth = layout->preferredWidth = size;
     layout->minHeight = layout->preferredHeight = size;
-    auto* plate = rect->GetNode().AddComponent<ui::Image>();
-    plate->sprite = Sliced("UI/Panel/tab", 48);
-    plate->type = ui::Image::Type::Sliced;
+    SlicedPicture(rect, Sliced("UI/Panel/tab", 48, 48, 48, 48), true);
 
-    ui::RectTransform* chosen = ui::CreateUiNode(scene, "GameTabChosen", rect);
-    chosen->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    auto* glow = chosen->GetNode().AddComponent<ui::Image>();
-    glow->sprite = Sliced("UI/Panel/tab_selected", 48);
-    glow->type = ui::Image::Type::Sliced;
-    glow->raycastTarget = false;
+    ui::RectTransform* chosen = Fill("GameTabChosen", rect);
+    SlicedPicture(chosen, Sliced("UI/Panel/tab_selected", 48, 48, 48, 48));
     chosen->GetNode().SetActive(false);
 
-    ui::RectTransform* iconAt = ui::CreateUiNode(scene, "GameTabIcon", rect);
-    iconAt->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {size * 0.72f, size * 0.72f});
-    auto* icon = iconAt->GetNode().AddComponent<ui::Image>();
+    ui::Image* icon = Picture(Node("GameTabIcon", rect, {0.5f, 0.5f}, {0, 0}, {size * 0.72f, size * 0.72f}),
+                              engine::Sprite{});
     icon->preserveAspect = true;
-    icon->raycastTarget = false;
 
     auto* tab = rect->GetNode().AddComponent<BodyTabItem>();
     tab->icon = icon;

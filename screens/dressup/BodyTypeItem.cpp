@@ -4,6 +4,7 @@
 
 #include "engine/Node.h"
 #include "foundation/DataBaseManager.h"
+#include "screens/common/TemplateKit.h"
 #include "screens/dressup/GameScreen.h"
 #include "sdk/MediationManager.h"
 #include "shell/GameResources.h"
@@ -13,7 +14,6 @@
 #include "ui/LayoutElement.h"
 #include "ui/RectTransform.h"
 #include "ui/Text.h"
-#include "ui/UiNode.h"
 
 namespace CoreUI {
 
@@ -183,91 +183,47 @@ void BodyTypeItem::OnClick() {
         screen->ToggleItem(item);
 }
 
-namespace {
-
-using engine::Vec2;
-
-ui::Image* Picture(ui::RectTransform* rect, engine::Sprite sprite, bool sliced, bool hits) {
-    auto* img = rect->GetNode().AddComponent<ui::Image>();
-    img->sprite = std::move(sprite);
-    img->type = sliced ? ui::Image::Type::Sliced : ui::Image::Type::Simple;
-    img->raycastTarget = hits;
-    return img;
-}
-
-engine::Sprite Sliced(std::string_view name, float border) {
-    engine::Sprite s = GameResources::Sprite(name);
-    s.borderLeft = s.borderRight = s.borderTop = s.borderBottom = border;
-    return s;
-}
-
-ui::RectTransform* Child(const std::string& name, ui::RectTransform* parent, Vec2 anchor, Vec2 pivot,
-                         Vec2 position, Vec2 size) {
-    ui::RectTransform* rect = ui::CreateUiNode(parent->GetNode().GetScene(), name, parent);
-    rect->Set(anchor, anchor, pivot, position, size);
-    return rect;
-}
-
-}  // namespace
-
 BodyTypeItem* BuildBodyTypeItem(ui::RectTransform& parent, int slot, float size) {
-    engine::Scene& scene = parent.GetNode().GetScene();
-    ui::RectTransform* rect = ui::CreateUiNode(scene, "GameItem" + std::to_string(slot), &parent);
-    rect->Set({0, 1}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {size, size});
-    Picture(rect, Sliced("UI/Panel/card", 40), true, true);
+    using namespace templatekit;
+    ui::RectTransform* rect = Node("GameItem" + std::to_string(slot), &parent, {0, 1}, {0, 0}, {size, size});
+    SlicedPicture(rect, Sliced("UI/Panel/card", 40, 40, 40, 40), true);
     auto* item = rect->GetNode().AddComponent<BodyTypeItem>();
     item->myLayout = rect->GetNode().AddComponent<ui::LayoutElement>();
     item->SetCellSize(size);
 
     // Drawn in this order: picture, worn border, then the badges on top.
-    ui::RectTransform* thumb = ui::CreateUiNode(scene, "GameItemIcon", rect);
-    thumb->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-14, -14});
-    item->normalIcon = Picture(thumb, {}, false, false);
+    ui::RectTransform* thumb = Fill("GameItemIcon", rect);
+    thumb->SetSizeDelta({-14, -14});
+    item->normalIcon = Picture(thumb, engine::Sprite{});
     item->normalIcon->preserveAspect = true;
 
-    ui::RectTransform* swatch = ui::CreateUiNode(scene, "GameItemSwatch", rect);
-    swatch->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-44, -44});
-    item->colorIcon = Picture(swatch, {}, false, false);
+    ui::RectTransform* swatch = Fill("GameItemSwatch", rect);
+    swatch->SetSizeDelta({-44, -44});
+    item->colorIcon = Picture(swatch, engine::Sprite{});
     swatch->GetNode().SetActive(false);
 
-    ui::RectTransform* border = ui::CreateUiNode(scene, "GameItemWorn", rect);
-    border->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    Picture(border, Sliced("UI/Panel/card_worn", 40), true, false);
+    ui::RectTransform* border = Fill("GameItemWorn", rect);
+    SlicedPicture(border, Sliced("UI/Panel/card_worn", 40, 40, 40, 40));
     item->choosedBorder = &border->GetNode();
 
     const float badge = size * 0.36f;
-    ui::RectTransform* mark = Child("GameItemSelected", rect, {1, 1}, {0.5f, 0.5f}, {-6, -6}, {badge, badge});
-    Picture(mark, GameResources::Sprite("UI/Badge/worn"), false, false);
-    item->selectionGO = &mark->GetNode();
+    item->selectionGO =
+        &Decor("GameItemSelected", rect, "UI/Badge/worn", {1, 1}, {-6, -6}, {badge, badge})->GetNode();
+    item->likeGO = &Decor("GameItemLike", rect, "UI/Badge/like", {0, 1}, {6, -6}, {badge, badge})->GetNode();
 
-    ui::RectTransform* like = Child("GameItemLike", rect, {0, 1}, {0.5f, 0.5f}, {6, -6}, {badge, badge});
-    Picture(like, GameResources::Sprite("UI/Badge/like"), false, false);
-    item->likeGO = &like->GetNode();
-
-    ui::RectTransform* hair = Child("GameItemHair", rect, {0, 0}, {0.5f, 0.5f}, {6, 6}, {badge, badge});
-    item->hairpartImg = Picture(hair, {}, false, false);
+    item->hairpartImg = Picture(Node("GameItemHair", rect, {0, 0}, {6, 6}, {badge, badge}), engine::Sprite{});
     item->hairpartUp = GameResources::Sprite("UI/Badge/hair_up");
     item->hairpartDown = GameResources::Sprite("UI/Badge/hair_down");
 
-    ui::RectTransform* ad =
-        Child("GameItemAd", rect, {1, 0}, {0.5f, 0.5f}, {-8, 8}, {badge * 1.25f, badge * 0.95f});
-    Picture(ad, GameResources::Sprite("UI/Badge/ad"), false, false);
-    item->adsGO = &ad->GetNode();
+    item->adsGO =
+        &Decor("GameItemAd", rect, "UI/Badge/ad", {1, 0}, {-8, 8}, {badge * 1.25f, badge * 0.95f})->GetNode();
 
     ui::RectTransform* coin =
-        Child("GameItemCoin", rect, {0.5f, 0}, {0.5f, 0}, {0, -10}, {size * 0.84f, size * 0.3f});
-    Picture(coin, Sliced("UI/Badge/price", 36), true, false);
-    coin->GetNode().GetComponent<ui::Image>()->sprite.borderLeft = 72;
-    ui::RectTransform* price = ui::CreateUiNode(scene, "GameItemPrice", coin);
+        Node("GameItemCoin", rect, {0.5f, 0}, {0, -10}, {size * 0.84f, size * 0.3f}, {0.5f, 0});
+    SlicedPicture(coin, Sliced("UI/Badge/price", 72, 36, 36, 36));
+    ui::RectTransform* price = Fill("GameItemPrice", coin);
     price->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {size * 0.12f, 0}, {-size * 0.26f, 0});
-    auto* text = price->GetNode().AddComponent<ui::Text>();
-    text->fontSize = size * 0.2f;
-    text->bold = true;
-    text->color = engine::Color::FromBytes(92, 38, 84);
-    text->horizontalAlign = ui::Text::HorizontalAlign::Center;
-    text->verticalAlign = ui::Text::VerticalAlign::Middle;
-    text->raycastTarget = false;
-    item->costTxt = text;
+    item->costTxt = Label(price, "", size * 0.2f, kPlum);
     item->coinGO = &coin->GetNode();
 
     item->myBtn = rect->GetNode().AddComponent<ui::Button>();

@@ -5,15 +5,14 @@
 
 #include "engine/Node.h"
 #include "foundation/DataBaseManager.h"
+#include "screens/common/TemplateKit.h"
 #include "screens/dressup/GameScreen.h"
 #include "sdk/MediationManager.h"
-#include "shell/GameResources.h"
 #include "shell/UIManager.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
 #include "ui/Text.h"
-#include "ui/UiNode.h"
 
 namespace CoreUI {
 
@@ -21,8 +20,8 @@ namespace {
 
 using DataCore::DataBaseManager;
 using engine::Vec2;
+using templatekit::kPlum;
 
-const engine::Color kPlum = engine::Color::FromBytes(92, 38, 84);
 const engine::Color kShort = engine::Color::FromBytes(97, 87, 87, 155);
 
 }  // namespace
@@ -100,104 +99,46 @@ void BuyItemPopup::Completed() {
     ClosePopup(nullptr);
 }
 
-namespace {
-
-ui::Image* Picture(ui::RectTransform* rect, engine::Sprite sprite, bool sliced, bool hits) {
-    auto* img = rect->GetNode().AddComponent<ui::Image>();
-    img->sprite = std::move(sprite);
-    img->type = sliced ? ui::Image::Type::Sliced : ui::Image::Type::Simple;
-    img->raycastTarget = hits;
-    return img;
-}
-
-engine::Sprite Sliced(std::string_view name, float left, float right, float top, float bottom) {
-    engine::Sprite s = GameResources::Sprite(name);
-    s.borderLeft = left;
-    s.borderRight = right;
-    s.borderTop = top;
-    s.borderBottom = bottom;
-    return s;
-}
-
-ui::RectTransform* Node(const std::string& name, ui::RectTransform* parent, Vec2 anchor, Vec2 position,
-                        Vec2 size) {
-    ui::RectTransform* rect = ui::CreateUiNode(parent->GetNode().GetScene(), name, parent);
-    rect->Set(anchor, anchor, {0.5f, 0.5f}, position, size);
-    return rect;
-}
-
-ui::Text* Label(const std::string& name, ui::RectTransform* parent, Vec2 position, Vec2 size,
-                const std::string& value, float fontSize, engine::Color colour) {
-    ui::RectTransform* at = Node(name, parent, {0.5f, 0.5f}, position, size);
-    auto* text = at->GetNode().AddComponent<ui::Text>();
-    text->text = value;
-    text->fontSize = fontSize;
-    text->bold = true;
-    text->color = colour;
-    text->horizontalAlign = ui::Text::HorizontalAlign::Center;
-    text->verticalAlign = ui::Text::VerticalAlign::Middle;
-    text->raycastTarget = false;
-    return text;
-}
-
-}  // namespace
-
 BuyItemPopup* BuildBuyItemPopup(engine::Node* parent) {
-    engine::Scene* scene = parent ? &parent->GetScene() : engine::Scene::Current();
-    if (!scene)
+    using namespace templatekit;
+    ui::RectTransform* root = CreateScreenRoot(parent, "BuyItemPopup");
+    if (!root)
         return nullptr;
-    ui::RectTransform* parentRect = parent ? parent->GetComponent<ui::RectTransform>() : nullptr;
-    ui::RectTransform* root = ui::CreateUiNode(*scene, "BuyItemPopup", parentRect);
-    root->GetNode().SetActive(false);
-    if (parentRect) {
-        root->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    } else {
-        const UIManager* hub = UIManager::Instance();
-        if (parent) {
-            root->GetNode().SetParent(parent, false);
-            root->GetNode().SetLayer(parent->Layer());
-        }
-        root->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
-                  hub ? Vec2{hub->UI_Width, hub->UI_Height} : Vec2{UIManager::true_wid, UIManager::true_hei});
-    }
     auto* popup = root->GetNode().AddComponent<BuyItemPopup>();
 
-    // The backdrop takes every tap that misses the panel.
-    ui::RectTransform* shadow = ui::CreateUiNode(*scene, "BuyItemShadow", root);
-    shadow->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    popup->shadowImg = Picture(shadow, GameResources::Sprite("UI/Panel/backdrop"), false, true);
-    popup->shadowImg->color = engine::Color{0, 0, 0, 0};
+    popup->shadowImg = Backdrop("BuyItemShadow", root);
 
     ui::RectTransform* content = Node("BuyItemContent", root, {0.5f, 0.5f}, {0, 40}, {820, 560});
-    Picture(content, Sliced("UI/Panel/popup", 72, 72, 72, 80), true, true);
+    Panel(content);
     popup->content = &content->GetNode();
 
-    ui::RectTransform* lock = Node("BuyItemLock", content, {0.5f, 1}, {0, -110}, {120, 120});
-    Picture(lock, GameResources::Sprite("UI/Badge/lock"), false, false);
-    popup->questionTxt = Label("BuyItemQuestion", content, {0, 50}, {700, 120}, "", 58, kPlum);
+    Decor("BuyItemLock", content, "UI/Badge/lock", {0.5f, 1}, {0, -110}, {120, 120});
+    popup->questionTxt =
+        Label(Node("BuyItemQuestion", content, {0.5f, 0.5f}, {0, 50}, {700, 120}), "", 58, kPlum);
 
     auto button = [&](const std::string& name, Vec2 position, const char* plate, const char* icon) {
         ui::RectTransform* rect = Node(name, content, {0.5f, 0}, position, {320, 150});
-        Picture(rect, Sliced(std::string("UI/Button/") + plate, 60, 60, 48, 56), true, true);
-        ui::RectTransform* iconAt = Node(name + "Icon", rect, {0, 0.5f}, {78, 6}, {96, 96});
-        ui::Image* img = Picture(iconAt, GameResources::Sprite(std::string("Icons/") + icon), false, false);
+        SlicedPicture(rect, Sliced(std::string("UI/Button/") + plate, 60, 60, 48, 56), true);
+        ui::Image* img =
+            Decor(name + "Icon", rect, std::string("Icons/") + icon, {0, 0.5f}, {78, 6}, {96, 96});
         auto* btn = rect->GetNode().AddComponent<ui::Button>();
         return std::pair{btn, img};
     };
     ui::Button* ads = button("BuyItemAdsBtn", {-180, 150}, "mint", "ad").first;
-    Label("BuyItemAdsText", ads->GetNode().GetComponent<ui::RectTransform>(), {45, 6}, {190, 120}, "Free", 52,
+    ui::RectTransform* adsAt = ads->GetNode().GetComponent<ui::RectTransform>();
+    Label(Node("BuyItemAdsText", adsAt, {0.5f, 0.5f}, {45, 6}, {190, 120}), "Free", 52,
           engine::Color::White());
     popup->adsBtn = ads;
     auto [coin, coinIcon] = button("BuyItemCoinBtn", {180, 150}, "gold", "coin");
     popup->coinImg = coinIcon;
-    popup->usercoinTxt = Label("BuyItemCoinText", coin->GetNode().GetComponent<ui::RectTransform>(), {45, 6},
-                               {190, 120}, "0", 52, engine::Color::White());
+    ui::RectTransform* coinAt = coin->GetNode().GetComponent<ui::RectTransform>();
+    popup->usercoinTxt = Label(Node("BuyItemCoinText", coinAt, {0.5f, 0.5f}, {45, 6}, {190, 120}), "0", 52,
+                               engine::Color::White());
     popup->coinBtn = coin;
 
     ui::RectTransform* close = Node("BuyItemCloseBtn", content, {1, 1}, {-36, -36}, {112, 112});
-    Picture(close, GameResources::Sprite("UI/Button/round_rose"), false, true);
-    Picture(Node("BuyItemCloseIcon", close, {0.5f, 0.5f}, {0, 2}, {72, 72}),
-            GameResources::Sprite("Icons/close"), false, false);
+    Picture(close, "UI/Button/round_rose", true);
+    Decor("BuyItemCloseIcon", close, "Icons/close", {0.5f, 0.5f}, {0, 2}, {72, 72});
     popup->closeBtn = close->GetNode().AddComponent<ui::Button>();
     return popup;
 }

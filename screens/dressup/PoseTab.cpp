@@ -1,9 +1,12 @@
 #include "screens/dressup/PoseTab.h"
 
+#include "screens/common/TemplateKit.h"
+
 #include <algorithm>
 
 #include "engine/Node.h"
 #include "engine/NodeTweens.h"
+#include "screens/common/TemplateKit.h"
 #include "screens/dressup/PoseItemController.h"
 #include "shell/GameResources.h"
 #include "ui/Button.h"
@@ -56,18 +59,7 @@ PoseItemController* PoseTab::Item(int index) const {
     return items[static_cast<size_t>(index)].Get();
 }
 
-namespace {
-
-engine::Sprite Sliced(std::string_view name, float left, float right, float top, float bottom) {
-    engine::Sprite s = GameResources::Sprite(name);
-    s.borderLeft = left;
-    s.borderRight = right;
-    s.borderTop = top;
-    s.borderBottom = bottom;
-    return s;
-}
-
-}  // namespace
+using templatekit::Sliced;
 
 PoseTab* BuildPoseTab(ui::RectTransform& parent, const std::string& namePrefix) {
     engine::Scene& scene = parent.GetNode().GetScene();
