@@ -1,7 +1,5 @@
 #include "screens/dressup/PoseTab.h"
 
-#include "screens/common/TemplateKit.h"
-
 #include <algorithm>
 
 #include "engine/Node.h"
