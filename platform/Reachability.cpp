@@ -61,13 +61,24 @@ bool HasDefaultRouteUp(const std::string& table) {
 
 }  // namespace
 
-RouteTableReachability::RouteTableReachability(std::filesystem::path routeFile, bool forceOffline)
-    : routeFile_(std::move(routeFile)), forceOffline_(forceOffline) {}
+RouteTableReachability::RouteTableReachability(std::filesystem::path routeFile, bool forceOffline,
+                                               std::chrono::steady_clock::duration refresh)
+    : routeFile_(std::move(routeFile)), forceOffline_(forceOffline), refresh_(refresh) {}
 
 bool RouteTableReachability::IsReachable() {
     if (forceOffline_) {
         return false;
     }
+    const auto now = std::chrono::steady_clock::now();
+    if (!read_ || refresh_ <= std::chrono::steady_clock::duration::zero() || now - readAt_ >= refresh_) {
+        reachable_ = ReadTable();
+        readAt_ = now;
+        read_ = true;
+    }
+    return reachable_;
+}
+
+bool RouteTableReachability::ReadTable() {
     std::optional<std::string> table = ReadTextFile(routeFile_);
     if (!table) {
         if (!warned_) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 
 namespace platform {
@@ -14,13 +15,22 @@ class Reachability {
 // Linux: reachable while the routing table holds a default route that is up. Read on every call.
 class RouteTableReachability final : public Reachability {
   public:
+    // The table is read again once `refresh` has passed since the last read (the game polls every
+    // frame; 0 reads it on every call).
     explicit RouteTableReachability(std::filesystem::path routeFile = "/proc/net/route",
-                                    bool forceOffline = false);
+                                    bool forceOffline = false,
+                                    std::chrono::steady_clock::duration refresh = std::chrono::seconds(1));
     bool IsReachable() override;
 
   private:
+    bool ReadTable();
+
     std::filesystem::path routeFile_;
     bool forceOffline_;
+    std::chrono::steady_clock::duration refresh_;
+    std::chrono::steady_clock::time_point readAt_{};
+    bool read_ = false;
+    bool reachable_ = false;
     bool warned_ = false;  // an unreadable table is reported once, not on every poll
 };
 

@@ -78,11 +78,17 @@ TEST(RouteTableReachabilityFileTest, FollowsTheTableAsItChanges) {
     std::string pattern = (fs::temp_directory_path() / "velmora-route-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     const fs::path file = fs::path(pattern) / "route";
-    RouteTableReachability reachability(file);
+    RouteTableReachability reachability(file, false, std::chrono::seconds(0));
     std::ofstream(file) << kHeader + kLocal;
     EXPECT_FALSE(reachability.IsReachable());
     std::ofstream(file) << kHeader + kDefaultUp;
     EXPECT_TRUE(reachability.IsReachable());
+
+    // Polled every frame, the table is read once per refresh period, not on every call.
+    RouteTableReachability polled(file, false, std::chrono::hours(1));
+    EXPECT_TRUE(polled.IsReachable());
+    std::ofstream(file) << kHeader + kLocal;
+    EXPECT_TRUE(polled.IsReachable()) << "the answer read first holds within the period";
     fs::remove_all(pattern);
 }
 
