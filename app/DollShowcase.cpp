@@ -6,26 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "doll/CategoryController.h"
 #include "doll/CharacterController.h"
 #include "doll/CharacterEffect.h"
-#include "doll/DollAnimations.h"
-#include "doll/ItemDataJson.h"
 #include "engine/Camera.h"
 #include "engine/Layers.h"
 #include "engine/NodeTweens.h"
-#include "engine/ParticleSystem.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
-#include "engine/TextureCache.h"
 #include "foundation/Extensions.h"
 #include "foundation/GameServices.h"
 #include "foundation/SoundManager.h"
 #include "platform/Application.h"
-#include "platform/Files.h"
-#include "skeleton/SkeletonData.h"
-#include "skeleton/SkeletonRenderer.h"
+#include "shell/GameResources.h"
+#include "shell/GameScene.h"
+#include "shell/StageBuilder.h"
 
 namespace demo {
 
@@ -35,21 +30,8 @@ using engine::Vec3;
 namespace {
 
 // Where the build puts what the doll needs.
-constexpr const char* kSkeletonFile = "Doll/Doll.json";       // built-in resources
-constexpr const char* kItemData = "Data/ItemData";            // built-in resources
-constexpr const char* kReference = "Data/CategoryReference";  // built-in resources
-constexpr const char* kPresets = "Data/PresetOutfits";        // built-in resources
-constexpr const char* kBackground = "Background/1.jpg";       // packaged assets
-
-std::optional<std::string> ReadResource(const char* name) {
-    const auto file = platform::FindResource(Services().files.resourceDir, name, {".json", ".txt"});
-    if (!file) {
-        spdlog::error("doll showcase: resource '{}' is missing in {}", name,
-                      Services().files.resourceDir.string());
-        return std::nullopt;
-    }
-    return platform::ReadTextFile(*file);
-}
+constexpr const char* kPresets = "Data/PresetOutfits";   // built-in resources
+constexpr const char* kBackground = "Background/1.jpg";  // packaged assets
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -75,116 +57,31 @@ class ShowcaseDirector : public engine::Component {
     void Update() override;
 
   private:
-    engine::ParticleSystem* AddBurst(Node* parent, const char* name, const engine::Sprite& sprite, int count);
-
     platform::Application& app_;
-    std::unique_ptr<engine::TextureCache> textures_;
     engine::Camera* camera_ = nullptr;
     SimpleDoll::CharacterController* doll_ = nullptr;
-    skeleton::SkeletonRenderer* renderer_ = nullptr;
     std::string voice_;
 };
 
-engine::ParticleSystem* ShowcaseDirector::AddBurst(Node* parent, const char* name,
-                                                   const engine::Sprite& sprite, int count) {
-    Node* node = GetScene().CreateNode(name, parent);
-    node->SetLayer(engine::kLayerCharacter);
-    auto* ps = node->AddComponent<engine::ParticleSystem>();
-    ps->sprite = sprite;
-    ps->playOnAwake = false;
-    ps->loop = false;
-    ps->duration = 1;
-    ps->rateOverTime = 0;
-    ps->bursts = {{0, count}};
-    ps->shape.kind = engine::ParticleShape::Kind::Circle;
-    ps->shape.radius = 1.6f;
-    ps->startLifetime = {0.6f, 1.2f};
-    ps->startSpeed = {0.8f, 2.2f};
-    ps->startSize = {0.25f, 0.55f};
-    ps->startRotation = {0, 360};
-    ps->angularVelocity = 90;
-    ps->sizeOverLifetime = {1.0f, 0.2f};
-    ps->colorOverLifetime = engine::ColorGradient::Of({{0, engine::Color::FromBytes(255, 240, 170)},
-                                                       {0.5f, engine::Color::FromBytes(255, 160, 205)},
-                                                       {1, engine::Color{1, 1, 1, 0}}});
-    ps->simulationSpaceWorld = true;
-    ps->sortingOrder = 20;
-    return ps;
-}
-
 bool ShowcaseDirector::Build() {
-    const auto& files = Services().files;
-    textures_ = std::make_unique<engine::TextureCache>(app_.GetRenderer().Sdl());
-
     camera_ = GetScene().CreateNode("Main Camera")->AddComponent<engine::Camera>();
     camera_->backgroundColor = engine::Color::FromBytes(255, 245, 238);
-    if (auto bg = textures_->Load(files.assetDir / kBackground)) {
+    if (engine::Sprite bg = CoreUI::GameResources::AssetSprite(kBackground); bg.texture) {
         Node* node = GetScene().CreateNode("Background");
-        auto* sprite = node->AddComponent<engine::SpriteRenderer>(engine::Sprite::Whole(bg));
-        sprite->sortingOrder = -100;
+        node->AddComponent<engine::SpriteRenderer>(bg)->sortingOrder = -100;
     }
 
-    // The catalog the doll dresses from.
-    const auto itemData = ReadResource(kItemData);
-    const auto reference = ReadResource(kReference);
-    const auto presets = ReadResource(kPresets);
-    if (!itemData || !reference || !presets)
+    // The catalog the doll dresses from, and her preset outfits.
+    const auto presets = CoreUI::GameResources::Text(kPresets);
+    if (!presets || !CoreUI::BuildCatalog(GetScene()))
         return false;
-    Node* catalogNode = GetScene().CreateNode("Catalog");
-    catalogNode->SetActive(false);
-    auto* catalog = catalogNode->AddComponent<SimpleDoll::CategoryController>();
-    catalog->_dataDefault = *itemData;
-    if (auto parsed = SimpleDoll::Tool::ParseItemDataJson(*reference))
-        catalog->_categoryData = std::move(*parsed);
-    catalogNode->SetActive(true);
 
-    auto loaded = skeleton::SkeletonData::Load(files.resourceDir / kSkeletonFile,
-                                               skeleton::SkeletonData::CacheLoader(*textures_));
-    if (!loaded) {
-        spdlog::error("doll showcase: {}", loaded.error);
+    // The game's doll with her effects, wearing what she is given.
+    doll_ = CoreUI::BuildDoll(GetScene(), nullptr, "Player", false);
+    if (!doll_)
         return false;
-    }
-    Node* dollNode = GetScene().CreateNode("Player");
-    dollNode->SetLayer(engine::kLayerCharacter);
-    dollNode->SetLocalPosition({0, -5.45f, 0});
-    dollNode->SetLocalScale({1.1f, 1.1f, 1});
-    renderer_ = dollNode->AddComponent<skeleton::SkeletonRenderer>(loaded.data);
-    renderer_->sortingOrder = 10;
-    doll_ = dollNode->AddComponent<SimpleDoll::CharacterController>();
-    doll_->tracks = SimpleDoll::Tool::DollAnimationTracks();
-
-    // Effects: bursts around the doll and a sparkle that travels along paths over her.
-    engine::Sprite spark;
-    if (auto tex = textures_->Load(files.assetDir / "demo" / "spark.png"))
-        spark = engine::Sprite::Whole(tex);
-    Node* effects = GetScene().CreateNode("Effects", dollNode);
-    auto* effect = effects->AddComponent<SimpleDoll::CharacterEffect>();
-    for (int v = 0; v <= 9; ++v) {
-        Node* holder = nullptr;
-        if (v <= 3) {
-            holder = GetScene().CreateNode("Burst" + std::to_string(v), effects);
-            holder->SetLocalPosition({0, v == 3 ? 7.2f : 4.2f, 0});
-            AddBurst(holder, "Particles", spark, v == 1 ? 40 : 24);
-        } else {
-            holder = GetScene().CreateNode("Path" + std::to_string(v), effects);
-            const float top = v == 4 ? 8.2f : v == 5 ? 1.0f : v == 8 ? 3.5f : 7.5f;
-            const float bottom = v == 4 ? 6.8f : v == 5 ? 0.2f : v == 7 ? 4.0f : 0.5f;
-            for (int i = 0; i < 5; ++i) {
-                const float t = i / 4.0f;
-                Node* wp = GetScene().CreateNode("wp", holder);
-                wp->SetLocalPosition({(i % 2 ? 1.4f : -1.4f) * (1 - 0.3f * t), top + (bottom - top) * t, 0});
-            }
-        }
-        effect->_effects.emplace_back(holder);
-    }
-    Node* fire = GetScene().CreateNode("Fire", effects);
-    AddBurst(fire, "Trail", spark, 30)->rateOverTime = 40;
-    effect->_fire = engine::Ref<Node>(fire);
-    Node* bgFx = GetScene().CreateNode("BgFx", effects);
-    AddBurst(bgFx, "Trail", spark, 30)->rateOverTime = 40;
-    effect->_bg = engine::Ref<Node>(bgFx);
-    effect->_timeEffect = {1.2f, 1.0f, 1.5f, 1.2f, 1.2f, 1.5f};
-    doll_->_characterEffect = effect;
+    doll_->GetNode().SetLocalPosition({0, -5.45f, 0});
+    doll_->GetNode().SetLocalScale({1.1f, 1.1f, 1});
 
     // Dressed in a random preset outfit one frame after start, like at first loading.
     const std::vector<std::string> outfits = Lines(*presets);

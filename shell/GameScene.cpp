@@ -106,7 +106,16 @@ Node* BuildNoAdsNotice(engine::Scene& scene, ui::RectTransform* parent) {
     return &pill->GetNode();
 }
 
-// The catalog: the shipped item data filtered by the shipped reference list.
+// The hub's own pieces: the stage behind everything, the loading screen, the transition cover.
+void BuildShellParts(engine::Scene& scene, UIManager& hub, ui::RectTransform& stage,
+                     ui::RectTransform& loading, ui::RectTransform& transition) {
+    BuildStage(scene, stage, hub);
+    hub.loadingScr = BuildLoadingScreen(loading);
+    hub.transitionUI = BuildTransitionUI(transition);
+}
+
+}  // namespace
+
 bool BuildCatalog(engine::Scene& scene) {
     const auto itemData = GameResources::Text("Data/ItemData");
     const auto reference = GameResources::Text("Data/CategoryReference");
@@ -123,16 +132,6 @@ bool BuildCatalog(engine::Scene& scene) {
     node->SetActive(true);
     return true;
 }
-
-// The hub's own pieces: the stage behind everything, the loading screen, the transition cover.
-void BuildShellParts(engine::Scene& scene, UIManager& hub, ui::RectTransform& stage,
-                     ui::RectTransform& loading, ui::RectTransform& transition) {
-    BuildStage(scene, stage, hub);
-    hub.loadingScr = BuildLoadingScreen(loading);
-    hub.transitionUI = BuildTransitionUI(transition);
-}
-
-}  // namespace
 
 UIManager* BuildGameScene(engine::Scene& scene) {
     // Cameras: the main one sees the stage, the doll and the screens; the UI one draws on top.

@@ -28,4 +28,8 @@ inline constexpr int kHighest = 300;
 // do without is missing. Call before the first frame, with the renderer bound to GameResources.
 UIManager* BuildGameScene(engine::Scene& scene);
 
+// The wardrobe catalog: the shipped item data filtered by the shipped reference list. False
+// (logged) when the data is missing.
+bool BuildCatalog(engine::Scene& scene);
+
 }  // namespace CoreUI

@@ -136,22 +136,6 @@ SimpleDoll::CharacterEffect* BuildEffects(engine::Scene& scene, Node& doll) {
     return effect;
 }
 
-SimpleDoll::CharacterController* BuildDoll(engine::Scene& scene, Node* parent, const char* name,
-                                           bool stored) {
-    auto data = DollSkeleton();
-    if (!data)
-        return nullptr;
-    Node* node = scene.CreateNode(name, parent);
-    node->SetLayer(engine::kLayerCharacter);
-    auto* renderer = node->AddComponent<skeleton::SkeletonRenderer>(data);
-    renderer->sortingOrder = 10;
-    auto* doll = node->AddComponent<SimpleDoll::CharacterController>();
-    doll->isGetDataMain = stored;
-    doll->tracks = SimpleDoll::Tool::DollAnimationTracks();
-    doll->_characterEffect = BuildEffects(scene, *node);
-    return doll;
-}
-
 }  // namespace
 
 StageObjects BuildStage(engine::Scene& scene, ui::RectTransform& stageCanvasRoot, UIManager& hub) {
@@ -204,6 +188,22 @@ StageObjects BuildStage(engine::Scene& scene, ui::RectTransform& stageCanvasRoot
     hub.characterSpotLight = engine::Ref<engine::Node>(stage.characterSpotLight);
     hub.player = engine::Ref<SimpleDoll::CharacterController>(stage.player);
     return stage;
+}
+
+SimpleDoll::CharacterController* BuildDoll(engine::Scene& scene, Node* parent, const char* name,
+                                           bool stored) {
+    auto data = DollSkeleton();
+    if (!data)
+        return nullptr;
+    Node* node = scene.CreateNode(name, parent);
+    node->SetLayer(engine::kLayerCharacter);
+    auto* renderer = node->AddComponent<skeleton::SkeletonRenderer>(data);
+    renderer->sortingOrder = 10;
+    auto* doll = node->AddComponent<SimpleDoll::CharacterController>();
+    doll->isGetDataMain = stored;
+    doll->tracks = SimpleDoll::Tool::DollAnimationTracks();
+    doll->_characterEffect = BuildEffects(scene, *node);
+    return doll;
 }
 
 SimpleDoll::CharacterController* BuildOpponentDoll(engine::Scene& scene, engine::Node* parent) {

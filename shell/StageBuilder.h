@@ -33,8 +33,12 @@ struct StageObjects {
 // Needs GameResources bound and Services().files set.
 StageObjects BuildStage(engine::Scene& scene, ui::RectTransform& stageCanvasRoot, UIManager& hub);
 
-// A doll that wears what it is given (no stored outfit), under `parent` (the scene root when null),
-// on layer "Character". Null (logged) when the doll's skeleton is missing.
+// A doll with her effects, named `name`, under `parent` (the scene root when null), on layer
+// "Character"; `stored` makes her load and save the player's outfit. Null (logged) when the doll's
+// skeleton is missing.
+SimpleDoll::CharacterController* BuildDoll(engine::Scene& scene, engine::Node* parent, const char* name,
+                                           bool stored);
+// A doll that wears what it is given (no stored outfit).
 SimpleDoll::CharacterController* BuildOpponentDoll(engine::Scene& scene, engine::Node* parent);
 
 }  // namespace CoreUI
