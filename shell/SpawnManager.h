@@ -9,34 +9,13 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "foundation/Singleton.h"
+#include "shell/SpawnRegistry.h"
 
 namespace engine {
 class Node;
 }
 
 namespace CoreUI {
-
-enum class SpawnKind {
-    Home,
-    Game,
-    Settings,
-    BGSelection,
-    Archives,
-    PK,
-    RandomTheme,
-    Hint,
-    DailyBonus,
-    LeaderBoard,
-    PKCompleted,
-    Scoring,
-    Avatars,
-    Confirm,
-    RateView,
-    BuyItem,
-    Opponent,
-};
-inline constexpr int kSpawnKindCount = 17;
-std::string_view SpawnKindName(SpawnKind kind);
 
 // A template: builds a new instance under `parent` and returns its root (null on failure).
 using TemplateFn = std::function<engine::Node*(engine::Node* parent)>;
@@ -77,23 +56,28 @@ class SpawnManager : public TSingleton<SpawnManager> {
     SpawnManager();
     void Awake() override;
 
-    void SpawnHomeScreen(Action act);
-    void SpawnGameScreen(Action act);
-    void SpawnSettingsPopup(Action act);
-    void SpawnBGSelectionScreen(Action act);
-    void SpawnArchivesScreen(Action act);
-    void SpawnPKScreen(Action act);
-    void SpawnRandomThemeScreen(Action act);
-    void SpawnHintPopup(Action act);
-    void SpawnDailyBonusPopup(Action act);
-    void SpawnLeaderBoardPopup(Action act);
-    void SpawnPKCompletedScreen(Action act);
-    void SpawnScoringScreen(Action act);
-    void SpawnAvatarsPopup(Action act);
-    void SpawnConfirmPopup(Action act);
-    void SpawnRateView(Action act);
-    void SpawnBuyItemPopup(Action act);
-    void SpawnOpponent(Action act);
+    // Makes sure the kind's instance exists, then runs act (absent allowed): at once when the kind
+    // is live, otherwise once its new instance is bound at the end of the frame. The kind's row in
+    // the table (SpawnRules) says how.
+    void Spawn(SpawnKind kind, Action act);
+
+    void SpawnHomeScreen(Action act) { Spawn(SpawnKind::Home, std::move(act)); }
+    void SpawnGameScreen(Action act) { Spawn(SpawnKind::Game, std::move(act)); }
+    void SpawnSettingsPopup(Action act) { Spawn(SpawnKind::Settings, std::move(act)); }
+    void SpawnBGSelectionScreen(Action act) { Spawn(SpawnKind::BGSelection, std::move(act)); }
+    void SpawnArchivesScreen(Action act) { Spawn(SpawnKind::Archives, std::move(act)); }
+    void SpawnPKScreen(Action act) { Spawn(SpawnKind::PK, std::move(act)); }
+    void SpawnRandomThemeScreen(Action act) { Spawn(SpawnKind::RandomTheme, std::move(act)); }
+    void SpawnHintPopup(Action act) { Spawn(SpawnKind::Hint, std::move(act)); }
+    void SpawnDailyBonusPopup(Action act) { Spawn(SpawnKind::DailyBonus, std::move(act)); }
+    void SpawnLeaderBoardPopup(Action act) { Spawn(SpawnKind::LeaderBoard, std::move(act)); }
+    void SpawnPKCompletedScreen(Action act) { Spawn(SpawnKind::PKCompleted, std::move(act)); }
+    void SpawnScoringScreen(Action act) { Spawn(SpawnKind::Scoring, std::move(act)); }
+    void SpawnAvatarsPopup(Action act) { Spawn(SpawnKind::Avatars, std::move(act)); }
+    void SpawnConfirmPopup(Action act) { Spawn(SpawnKind::Confirm, std::move(act)); }
+    void SpawnRateView(Action act) { Spawn(SpawnKind::RateView, std::move(act)); }
+    void SpawnBuyItemPopup(Action act) { Spawn(SpawnKind::BuyItem, std::move(act)); }
+    void SpawnOpponent(Action act) { Spawn(SpawnKind::Opponent, std::move(act)); }
 
     void ReleaseAllScreen();
     void ReleaseAllPopup();
@@ -101,17 +85,9 @@ class SpawnManager : public TSingleton<SpawnManager> {
     void ReleaseMemory();
 
   private:
-    enum class Group { Screen, Popup, Asset };
-    // The post-spawn action: binds the hub's field to the new instance (false: the template lacks
-    // the component the kind needs), then runs the caller's act.
-    using Bind = std::function<bool(engine::Node* instance)>;
-
-    void Spawn(SpawnKind kind, Group group, bool needReleaseAll, Bind bind, Action act);
-    engine::Routine SpawnNew(SpawnKind kind, Group group, bool needReleaseAll, Bind bind, Action act);
-    template <class T>
-    void SpawnStoringIfMade(engine::Ref<T>& field, SpawnKind kind, Action act);
+    engine::Routine SpawnNew(SpawnKind kind, Action act);
+    engine::Node* Container(SpawnGroup group) const;
     void Release(std::vector<LoaderHandle>& handles);
-    static bool IsLive(SpawnKind kind);
 
     std::vector<LoaderHandle> lstLoadedScreen_, lstLoadedPopup_, lstLoadedAsset_;
 };

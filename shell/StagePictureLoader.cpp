@@ -82,6 +82,8 @@ void StagePictureLoader::Work() {
 engine::Routine StagePictureLoader::LoadTexture(engine::Scene& scene, std::filesystem::path file,
                                                 std::shared_ptr<engine::Texture>* out) {
     const std::shared_ptr<Request> request = Read(std::move(file));
+    // A load answers in a later frame, never inside the call, however fast the worker was.
+    co_await engine::NextFrame();
     // Raw pointer on purpose: g++ 12 destroys a closure temporary of a co_await operand twice, which
     // would drop a captured shared_ptr once too often. The frame keeps the request alive.
     co_await engine::WaitUntil([r = request.get()] { return r->Done(); });

@@ -24,7 +24,9 @@
 #include "foundation/Singleton.h"
 #include "sdk/SdkHost.h"
 #include "shell/BackgroundConfigData.h"
+#include "shell/LiveScreens.h"
 #include "shell/ScreenContracts.h"
+#include "shell/SpawnRegistry.h"
 
 namespace SimpleDoll {
 class CharacterController;
@@ -53,7 +55,8 @@ class LoadingScreen;
 class SingleVFXController;
 class DoubleVFXController;
 
-class UIManager : public TSingleton<UIManager>, public TavrickSDK::SdkHost {
+// The live-screen fields (homeScr … opponent) come from LiveScreens.
+class UIManager : public TSingleton<UIManager>, public LiveScreens, public TavrickSDK::SdkHost {
   public:
     using Action = std::function<void()>;
 
@@ -83,25 +86,6 @@ class UIManager : public TSingleton<UIManager>, public TavrickSDK::SdkHost {
     engine::Ref<SpamAds::SpamAdsController> spamAds;
     std::string defaultItems;  // one outfit string per line
     std::shared_ptr<engine::Texture> defaultArchiveTex;
-
-    // The live screens and popups; empty until spawned and again once released.
-    engine::Ref<HomeScreenBase> homeScr;
-    engine::Ref<GameScreenBase> gameScr;
-    engine::Ref<SettingsPopupBase> settingsPop;
-    engine::Ref<BGSelectionScreenBase> bgSelectionScr;
-    engine::Ref<ArchivesScreenBase> archivesScr;
-    engine::Ref<PKScreenBase> pkScr;
-    engine::Ref<RandomThemeScreenBase> randThemeScr;
-    engine::Ref<HintPopupBase> hintPop;
-    engine::Ref<DailyBonusPopupBase> dailyPop;
-    engine::Ref<RankingPopupBase> leaderboardPop;
-    engine::Ref<PKCompletedScreenBase> pkCompletedScr;
-    engine::Ref<ScoringScreenBase> scoringScr;
-    engine::Ref<AvatarsPopupBase> avatarsPop;
-    engine::Ref<ConfirmPopupBase> confirmPop;
-    engine::Ref<RateViewBase> rateView;
-    engine::Ref<BuyItemPopupBase> buyItemPop;
-    engine::Ref<SimpleDoll::CharacterController> opponent;
 
     // Values that connect the screens.
     engine::Sprite opponentAvatar;

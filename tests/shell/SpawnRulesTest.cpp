@@ -164,12 +164,14 @@ TEST(SpawnRules, ReleaseFirstKindsClearTheirGroupAndScreensClearPopupsToo) {
     // Going home after the archives makes a new home screen.
     SpawnWorld w;
     w.SpawnAndSettle(K::Home);
-    engine::Node* firstHome = w.LiveNode(K::Home);
+    // Held weakly: the new home may be allocated where the first one was.
+    const engine::Ref<engine::Node> firstHome(w.LiveNode(K::Home));
     w.SpawnAndSettle(K::Archives);
     EXPECT_EQ(w.Live(K::Home), nullptr);
     w.SpawnAndSettle(K::Home);
     EXPECT_EQ(w.made[K::Home], 2);
-    EXPECT_NE(w.LiveNode(K::Home), firstHome);
+    EXPECT_FALSE(firstHome);
+    EXPECT_NE(w.LiveNode(K::Home), nullptr);
     ExpectLive(w, {K::Home});
     EXPECT_EQ(Count(w.journal.lines, "homeScr"), 2);
 }
