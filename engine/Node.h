@@ -31,6 +31,13 @@ class Node : public Object {
     // Activity
     bool ActiveSelf() const { return activeSelf_; }
     bool ActiveInHierarchy() const { return activeInHierarchy_; }
+    // Queued for the end-of-frame destroy, itself or through a parent.
+    bool IsDestroying() const {
+        for (const Node* n = this; n; n = n->parent_)
+            if (n->destroying_)
+                return true;
+        return false;
+    }
     void SetActive(bool active);
 
     // Hierarchy

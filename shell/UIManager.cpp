@@ -54,7 +54,9 @@ engine::Routine WaitFrameEndsThenRun(int frames, std::function<void()> act) {
 
 }  // namespace
 
-UIManager::UIManager() : appVersion(VELMORA_VERSION) {}
+UIManager::UIManager() {
+    appVersion = VELMORA_VERSION;
+}
 
 ui::RectTransform* UIManager::rectTransform() const {
     DoubleVFXController* vfx = touchVfx.Get();
@@ -113,15 +115,9 @@ void UIManager::MultiScreenUI() {
         if (out.width > 0 && out.height > 0)
             screen = {static_cast<float>(out.width), static_cast<float>(out.height)};
     }
-    const float a = screen.x / screen.y;
-    const float r = true_wid / true_hei;
-    if (a < r) {
-        UI_Width = 1080;
-        UI_Height = 1080 / a;
-    } else {
-        UI_Height = 1920;
-        UI_Width = a * 1920;
-    }
+    const engine::Vec2 size = ui::Canvas::ExpandSize(screen.x, screen.y, true_wid, true_hei);
+    UI_Width = size.x;
+    UI_Height = size.y;
     if (transitionUI)
         transitionUI->MultiScreen(UI_Width, UI_Height);
 }
@@ -200,80 +196,14 @@ engine::Vec2 UIManager::GetRectPositionMouse(engine::Vec3 mousePos) const {
     return rect->GetNode().WorldMatrix().Inverse().Apply(canvasPoint);
 }
 
-void UIManager::ShowNotification(const std::string& value, float duration) {
-    if (showNotiCorou)
-        StopRoutine(showNotiCorou);
-    showNotiCorou = StartRoutine([](UIManager* self, std::string text, float seconds) -> engine::Routine {
-        ui::Text* toast = self->notiTxt.Get();
-        if (!toast)
-            co_return;
-        ui::UiTween::KillTweensOf(toast);
-        engine::Tween::KillTweensOf(&toast->GetNode());
-        toast->color = engine::Color{1, 1, 1, 0};
-        toast->GetNode().SetLocalScale({0, 0, 0});
-        toast->text = std::move(text);
-        toast->GetNode().SetActive(true);
-        ui::UiTween::FadeTo(toast, 1, 0.35).SetEase(engine::Ease::Linear);
-        engine::Tween::Scale(&toast->GetNode(), {1, 1, 1}, 0.35);
-        co_await engine::WaitSeconds(seconds + 0.35);
-        ui::UiTween::FadeTo(toast, 0, 0.25)
-            .SetEase(engine::Ease::Linear)
-            .OnComplete([ref = engine::Ref<ui::Text>(toast)] {
-                if (ref)
-                    ref->GetNode().SetActive(false);
-            });
-    }(this, value, duration));
-}
-
-void UIManager::HideNotification() {
-    if (showNotiCorou)
-        StopRoutine(showNotiCorou);
-    showNotiCorou = {};
-    if (notiTxt)
-        notiTxt->GetNode().SetActive(false);
-}
-
-void UIManager::ShowNoAdsAvailable() {
-    if (noadsCorou)
-        StopRoutine(noadsCorou);
-    HideNoAds();
-    noadsCorou = StartRoutine([](UIManager* self) -> engine::Routine {
-        if (self->noadsGO)
-            self->noadsGO->SetActive(true);
-        co_await engine::WaitSeconds(1.0);
-        self->HideNoAds();
-    }(this));
-}
-
-void UIManager::HideNoAds() {
-    if (noadsGO)
-        noadsGO->SetActive(false);
-}
-
-void UIManager::ShowSpamAds(int time) {
-    if (isFirstLoading || !spamAds)
-        return;
-    spamAds->ShowIfDue(time);
-}
-
-void UIManager::HideSpamAds() {
-    if (spamAds && spamAds->GetNode().ActiveSelf())
-        spamAds->Hide();
+float UIManager::GetMulPosInBattle() const {
+    const float ratio = UI_Height / UI_Width;
+    return 2.3333333f / ratio;
 }
 
 void UIManager::SetHighestParent(engine::Node* go) {
     if (go && highestParent)
         go->SetParent(&highestParent->GetNode(), true);
-}
-
-void UIManager::ShowSnow() {
-    if (snowVfx)
-        snowVfx->Play(static_cast<engine::Node*>(nullptr), true);
-}
-
-void UIManager::HideSnow() {
-    if (snowVfx)
-        snowVfx->GetNode().SetActive(false);
 }
 
 std::vector<SimpleDoll::Tool::ItemPtr> UIManager::GetItemUse(std::string_view categoryName) const {

@@ -1,13 +1,14 @@
 #pragma once
-// The shell's hub: canvas size, first loading, live screens, the stage, the transition cover,
-// notices, delayed actions, archive files. One component for the whole run.
-//
-// Its operations are split over several sources by concern:
-//   UIManager.cpp         creation, start, first loading, delayed actions, toast, notices, touch
-//   UIManagerSpawn.cpp    the Spawn… operations over SpawnManager
-//   UIManagerStage.cpp    stage, backgrounds, avatars, background configuration
-//   UIManagerArchive.cpp  archive files and the gallery
-//   UIManagerTransition.cpp  the transition cover entry points
+// The shell's hub: one component for the whole run, and the one door the screens go through. It
+// keeps the canvas size, the first loading, the touch feedback, the delayed actions and the values
+// that connect the screens; the rest of its work is done by focused parts it forwards to:
+//   SpawnManager + SpawnRules   the Spawn… operations (UIManagerSpawn.cpp)
+//   Stage                       background, lights, snow and where the doll stands
+//   PictureCache                avatars, backgrounds, picture loads, background configuration
+//   Notices                     toast, no-ads notice, ad-break gate
+//   ArchiveFiles                archived looks and the gallery (UIManagerArchive.cpp)
+//   TransitionUI                the transition cover (UIManagerTransition.cpp)
+// The fields those parts own stay reachable here under their own names.
 #include <concepts>
 #include <functional>
 #include <map>
@@ -25,8 +26,12 @@
 #include "sdk/SdkHost.h"
 #include "shell/BackgroundConfigData.h"
 #include "shell/LiveScreens.h"
+#include "shell/Notices.h"
+#include "shell/PictureCache.h"
 #include "shell/ScreenContracts.h"
 #include "shell/SpawnRegistry.h"
+#include "shell/Stage.h"
+#include "ui/Canvas.h"
 
 namespace SimpleDoll {
 class CharacterController;
@@ -62,28 +67,35 @@ class UIManager : public TSingleton<UIManager>, public LiveScreens, public Tavri
 
     UIManager();
 
+  private:
+    // Declared first: the fields below refer into them.
+    PictureCache pictures_{*this};
+    Stage stage_{pictures_};
+    Notices notices_{*this};
+
+  public:
     // Canvas size in reference units.
-    float UI_Width = 1080, UI_Height = 1920;
-    static constexpr float true_wid = 1080, true_hei = 1920;
-    static constexpr float playerDuration = 0.5f;
+    float UI_Width = ui::kReferenceWidth, UI_Height = ui::kReferenceHeight;
+    static constexpr float true_wid = ui::kReferenceWidth, true_hei = ui::kReferenceHeight;
+    static constexpr float playerDuration = Stage::kPlayerDuration;
 
     // Scene content (set by the scene builder).
-    engine::Ref<engine::Node> noadsGO;
+    engine::Ref<engine::Node>& noadsGO = notices_.noadsGO;
     engine::Ref<DoubleVFXController> touchVfx;
-    engine::Ref<SingleVFXController> snowVfx;
+    engine::Ref<SingleVFXController>& snowVfx = stage_.snowVfx;
     engine::Ref<TransitionUI> transitionUI;
-    engine::Ref<ui::Image> gameBG;
-    engine::Sprite homeBgSp;
-    engine::Sprite pkCompletedSp;
-    engine::Ref<SimpleDoll::CharacterController> player;
+    engine::Ref<ui::Image>& gameBG = stage_.gameBG;
+    engine::Sprite& homeBgSp = stage_.homeBgSp;
+    engine::Sprite& pkCompletedSp = stage_.pkCompletedSp;
+    engine::Ref<SimpleDoll::CharacterController>& player = stage_.player;
     engine::Ref<ui::RectTransform> highestParent;
     engine::Ref<LoadingScreen> loadingScr;
-    engine::Ref<ui::Text> notiTxt;
-    engine::Ref<SimpleDoll::UISkeletonController> characterLight;
-    engine::Ref<engine::Node> characterDark;
-    engine::Ref<engine::Node> characterSpotLight;
+    engine::Ref<ui::Text>& notiTxt = notices_.notiTxt;
+    engine::Ref<SimpleDoll::UISkeletonController>& characterLight = stage_.characterLight;
+    engine::Ref<engine::Node>& characterDark = stage_.characterDark;
+    engine::Ref<engine::Node>& characterSpotLight = stage_.characterSpotLight;
     engine::Ref<ui::Canvas> highestCanvas;
-    engine::Ref<SpamAds::SpamAdsController> spamAds;
+    engine::Ref<SpamAds::SpamAdsController>& spamAds = notices_.spamAds;
     std::string defaultItems;  // one outfit string per line
     std::shared_ptr<engine::Texture> defaultArchiveTex;
 
@@ -94,13 +106,15 @@ class UIManager : public TSingleton<UIManager>, public LiveScreens, public Tavri
     int selectedThemeId = 0;
     int editArchiveId = 0;
     bool isFirstLoading = false;
-    bool isLoadBgConfigCompleted = false;
-    AllBackgroundConfigData bgConfigData;
-    std::map<int, engine::Sprite> dicAvatars;
-    std::map<int, engine::Sprite> dicBackground;
+    bool& isLoadBgConfigCompleted = pictures_.isLoadBgConfigCompleted;
+    AllBackgroundConfigData& bgConfigData = pictures_.bgConfigData;
+    std::map<int, engine::Sprite>& dicAvatars = pictures_.dicAvatars;
+    std::map<int, engine::Sprite>& dicBackground = pictures_.dicBackground;
     std::shared_ptr<engine::Texture> thumbnailTexture;
-    engine::RoutineHandle noadsCorou{};
-    engine::RoutineHandle showNotiCorou{};
+    engine::RoutineHandle& noadsCorou = notices_.noadsCorou;
+    engine::RoutineHandle& showNotiCorou = notices_.showNotiCorou;
+    // The version remote background entries are kept for: the project's VERSION.
+    std::string& appVersion = pictures_.appVersion;
 
     // The rectangle pointer positions are converted into (the touch effect's parent).
     ui::RectTransform* rectTransform() const;
@@ -139,19 +153,31 @@ class UIManager : public TSingleton<UIManager>, public LiveScreens, public Tavri
     VELMORA_DELAY_ACTION(StartDelayAction4)
     VELMORA_DELAY_ACTION(StartDelayAction5)
 #undef VELMORA_DELAY_ACTION
-    void ShowNotification(const std::string& value, float duration);
-    void HideNotification();
-    void ShowNoAdsAvailable();
-    void HideNoAds();
-    void ShowSpamAds(int time);
-    void HideSpamAds() override;
     void SetHighestParent(engine::Node* go);
     engine::Vec2 GetRectPositionMouse(engine::Vec3 mousePos) const;
-    void ShowSnow();
-    void HideSnow();
     std::vector<SimpleDoll::Tool::ItemPtr> GetItemUse(std::string_view categoryName) const;
 
-    // Forwarded to the player's doll.
+    // --- Notices ---
+    void ShowNotification(const std::string& value, float duration) {
+        notices_.ShowNotification(value, duration);
+    }
+    void HideNotification() {
+        notices_.HideNotification();
+    }
+    void ShowNoAdsAvailable() {
+        notices_.ShowNoAdsAvailable();
+    }
+    void HideNoAds() {
+        notices_.HideNoAds();
+    }
+    void ShowSpamAds(int time) {
+        notices_.ShowSpamAds(time, isFirstLoading);
+    }
+    void HideSpamAds() override {
+        notices_.HideSpamAds();
+    }
+
+    // Forwarded to the player's doll; nothing happens without one.
     void PlayEffect(EFFECT_CHARACTER effectType);
     void ChangeAnimation(int index, bool backToIdle, bool isLoop);
     void ChangeItem(const SimpleDoll::Tool::ItemData& item);
@@ -188,48 +214,99 @@ class UIManager : public TSingleton<UIManager>, public LiveScreens, public Tavri
     void ShowTransition(Action act1, Action act2, float timeWait);
     void HideTransition(Action act);
 
-    // --- Stage, backgrounds and avatars ---
-    // (declared by the stage's source; see UIManagerStage.cpp)
-    void SetBG(const engine::Sprite& _sp);
-    void SetHomeBG();
-    void SetPKCompletedBG();
-    void SetChoosedBG(int id);
-    engine::Sprite GetBG() const;
-    void ShowCharacterDark();
-    void HideCharacterDark();
-    void ShowCharacterSpotLight();
-    void HideCharacterSpotLight();
-    void ShowPlayer(bool isHome);
-    void HidePlayer();
-    void SetPlayerPosInFirstLoading();
-    void SetPlayerPosInHome();
-    void SetPlayerPosInBGSelection();
-    void SetPlayerPosInGameUp();
-    void SetPlayerPosInGameDown();
-    void SetPlayerPosInScoring();
-    void SetPlayerPosInComplete();
+    // --- Stage ---
+    void SetBG(const engine::Sprite& _sp) {
+        stage_.SetBG(_sp);
+    }
+    void SetHomeBG() {
+        stage_.SetHomeBG();
+    }
+    void SetPKCompletedBG() {
+        stage_.SetPKCompletedBG();
+    }
+    void SetChoosedBG(int id) {
+        stage_.SetChoosedBG(id);
+    }
+    engine::Sprite GetBG() const {
+        return stage_.GetBG();
+    }
+    void ShowCharacterDark() {
+        stage_.ShowCharacterDark();
+    }
+    void HideCharacterDark() {
+        stage_.HideCharacterDark();
+    }
+    void ShowCharacterSpotLight() {
+        stage_.ShowCharacterSpotLight();
+    }
+    void HideCharacterSpotLight() {
+        stage_.HideCharacterSpotLight();
+    }
+    void ShowSnow() {
+        stage_.ShowSnow();
+    }
+    void HideSnow() {
+        stage_.HideSnow();
+    }
+    void ShowPlayer(bool isHome) {
+        stage_.ShowPlayer(isHome);
+    }
+    void HidePlayer() {
+        stage_.HidePlayer();
+    }
+    void SetPlayerPosInFirstLoading() {
+        stage_.SetPlayerPosInFirstLoading();
+    }
+    void SetPlayerPosInHome() {
+        stage_.SetPlayerPosInHome();
+    }
+    void SetPlayerPosInBGSelection() {
+        stage_.SetPlayerPosInBGSelection();
+    }
+    void SetPlayerPosInGameUp() {
+        stage_.SetPlayerPosInGameUp(gameScr.Get());
+    }
+    void SetPlayerPosInGameDown() {
+        stage_.SetPlayerPosInGameDown();
+    }
+    void SetPlayerPosInScoring() {
+        stage_.SetPlayerPosInScoring(GetMulPosInBattle());
+    }
+    void SetPlayerPosInComplete() {
+        stage_.SetPlayerPosInComplete();
+    }
     float GetMulPosInBattle() const;
-    void PreloadAvatar();
-    void LoadCharacterAvatarVer2(ui::Image* img, int id, Action act);
-    void PreloadBackground();
-    void LoadImageAssetFolder(ui::Image* target, const std::string& path, Action act);
-    void LoadImageAssetFolder(engine::SpriteRenderer* target, const std::string& path, Action act);
-    void LoadImageResources(ui::Image* target, const std::string& path, Action act);
-    void LoadImageResources(engine::SpriteRenderer* target, const std::string& path, Action act);
+
+    // --- Pictures and the background configuration ---
+    void PreloadAvatar() {
+        pictures_.PreloadAvatar();
+    }
+    void LoadCharacterAvatarVer2(ui::Image* img, int id, Action act) {
+        pictures_.LoadCharacterAvatarVer2(img, id, std::move(act));
+    }
+    void PreloadBackground() {
+        pictures_.PreloadBackground();
+    }
+    void LoadImageAssetFolder(ui::Image* target, const std::string& path, Action act) {
+        pictures_.LoadImageAssetFolder(target, path, std::move(act));
+    }
+    void LoadImageAssetFolder(engine::SpriteRenderer* target, const std::string& path, Action act) {
+        pictures_.LoadImageAssetFolder(target, path, std::move(act));
+    }
+    void LoadImageResources(ui::Image* target, const std::string& path, Action act) {
+        pictures_.LoadImageResources(target, path, std::move(act));
+    }
+    void LoadImageResources(engine::SpriteRenderer* target, const std::string& path, Action act) {
+        pictures_.LoadImageResources(target, path, std::move(act));
+    }
     // Empty (logged) when path would leave the asset folder.
-    std::string GetFileLocationAssetFolder(const std::string& path) const;
-    void BackgroundRemoteConfigHandle(const std::string& json) override;
-    // The version remote background entries are kept for: the project's VERSION.
-    std::string appVersion;
+    std::string GetFileLocationAssetFolder(const std::string& path) const {
+        return pictures_.GetFileLocationAssetFolder(path);
+    }
+    void BackgroundRemoteConfigHandle(const std::string& json) override {
+        pictures_.BackgroundRemoteConfigHandle(json);
+    }
 
-  private:
-    engine::Routine WaitBackgroundRemoteConfig();
-    engine::Routine LoadBackgroundAssetFolderCorou(int id, Action act);
-    std::shared_ptr<class StagePictureLoader> pictureLoader_;  // worker threads, started on first use
-    StagePictureLoader& PictureLoader();
-    bool backgroundPreloadStarted_ = false;
-
-  public:
     // --- Archive files and gallery ---
     void SaveToArchives(std::function<void(bool)> act, int bgId);
     void SaveToGallery(std::function<void(bool)> act);

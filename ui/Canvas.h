@@ -12,17 +12,23 @@ namespace ui {
 class Graphic;
 class RectTransform;
 
+// The reference space every screen is laid out in.
+inline constexpr float kReferenceWidth = 1080;
+inline constexpr float kReferenceHeight = 1920;
+
 // Root of a UI tree: lays out a reference space scaled to the target by the expand rule and draws
 // its graphics in hierarchy order (later siblings on top). Canvas space has its origin at the
 // centre, y up, in reference units.
 class Canvas : public engine::Renderable {
   public:
-    float referenceWidth = 1080;
-    float referenceHeight = 1920;
+    float referenceWidth = kReferenceWidth;
+    float referenceHeight = kReferenceHeight;
 
-    // The expand rule: 1080 wide on screens taller than the reference, 1920 high otherwise.
-    static engine::Vec2 ExpandSize(float screenWidth, float screenHeight, float referenceWidth = 1080,
-                                   float referenceHeight = 1920);
+    // The expand rule: the reference width on screens taller than the reference, the reference
+    // height otherwise.
+    static engine::Vec2 ExpandSize(float screenWidth, float screenHeight,
+                                   float referenceWidth = kReferenceWidth,
+                                   float referenceHeight = kReferenceHeight);
 
     void Awake() override;
     void OnEnable() override;
@@ -45,7 +51,7 @@ class Canvas : public engine::Renderable {
 
   private:
     RectTransform* root_ = nullptr;
-    engine::Vec2 screen_{1080, 1920};
+    engine::Vec2 screen_{kReferenceWidth, kReferenceHeight};
 };
 
 }  // namespace ui
