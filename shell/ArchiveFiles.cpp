@@ -121,9 +121,11 @@ int NumberArchiveSave(int editArchiveId, int bgId) {
         return editArchiveId;
     const int n = db->GetAmountCharacterCreated() + 1;
     db->SetAmountCharacterCreated(n);
-    if (n <= 20) {
+    // The first saves are milestones for the attribution and analytics logs.
+    constexpr int kLevelEventSaves = 20, kFinishDollEventSaves = 11;
+    if (n <= kLevelEventSaves) {
         TavrickSDK::SDKManager::PushAFEvent("completed_level_" + std::to_string(n));
-        if (n <= 11)
+        if (n <= kFinishDollEventSaves)
             TavrickSDK::SDKManager::AddTrackingEvent("finish_doll_" + std::to_string(n - 1));
     }
     int id = editArchiveId;

@@ -11,6 +11,7 @@
 #include "shell/GameResources.h"
 #include "shell/LoadingText.h"
 #include "shell/UIManager.h"
+#include "ui/Canvas.h"
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
 #include "ui/Text.h"
@@ -23,7 +24,7 @@ namespace {
 // Keeps a picture of the reference aspect covering its parent whatever the window's shape.
 class CoverParent : public engine::Component {
   public:
-    engine::Vec2 pictureSize{1080, 1920};
+    engine::Vec2 pictureSize{ui::kReferenceWidth, ui::kReferenceHeight};
     void LateUpdate() override { Fit(); }
     void Fit() {
         auto* rect = GetNode().GetComponent<ui::RectTransform>();
@@ -112,7 +113,8 @@ LoadingScreen* BuildLoadingScreen(ui::RectTransform& parent) {
 
     auto* bg = ui::CreateUiElement<ui::Image>(scene, "Background", root);
     bg->sprite = GameResources::AssetSprite("Background/loading.jpg");
-    bg->GetRectTransform()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1080, 1920});
+    bg->GetRectTransform()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                                {ui::kReferenceWidth, ui::kReferenceHeight});
     bg->GetNode().AddComponent<CoverParent>()->Fit();
 
     // The doll stands in the middle column (feet at y -545, head near y 390), so the logo sits

@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "shell/GameResources.h"
 #include "shell/UIManager.h"
+#include "ui/Canvas.h"
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
 #include "ui/UiNode.h"
@@ -134,7 +135,8 @@ TransitionUI* BuildTransitionUI(ui::RectTransform& parent) {
     strip->GetRectTransform()->Set({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {100, 100});
     auto* transition = cover->GetNode().AddComponent<TransitionUI>();
     transition->contentRect = strip->GetRectTransform();
-    transition->MultiScreen(canvas.x > 0 ? canvas.x : 1080, canvas.y > 0 ? canvas.y : 1920);
+    transition->MultiScreen(canvas.x > 0 ? canvas.x : ui::kReferenceWidth,
+                            canvas.y > 0 ? canvas.y : ui::kReferenceHeight);
     return transition;
 }
 

@@ -15,6 +15,11 @@ namespace CoreUI {
 
 namespace {
 
+// The opponent waits aside, smaller, until the scoring screen places it.
+constexpr engine::Vec3 kOpponentAside{12, -4.25f, 0};
+constexpr float kOpponentScale = 0.7f;
+constexpr int kOpponentDressFrames = 2;
+
 // The spawner makes sure the kind's instance exists; then hands the caller's arguments on.
 void SpawnThen(SpawnKind kind, std::function<void()> then) {
     if (SpawnManager* spawner = SpawnManager::Instance())
@@ -155,11 +160,11 @@ void UIManager::SpawnOpponent() {
             return;
         engine::Node& node = doll->GetNode();
         node.SetActive(true);
-        node.SetLocalPosition({12, -4.25f, 0});
-        node.SetLocalScale({0.7f, 0.7f, 0.7f});
+        node.SetLocalPosition(kOpponentAside);
+        node.SetLocalScale({kOpponentScale, kOpponentScale, kOpponentScale});
         node.SetLayerRecursively(engine::LayerFromName("UI"));
         node.SetActive(true);
-        StartDelayAction(2, [this] {
+        StartDelayAction(kOpponentDressFrames, [this] {
             if (opponent)
                 opponent->RandomAllItem();
         });
