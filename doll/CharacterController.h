@@ -41,13 +41,6 @@ class CharacterController : public engine::Component {
                          TSHIRT = 8, JACKET = 9, SKIRT = 10, PANT = 11, SOCK = 12, SHOE = 13, HEAD_ACC = 14,
                          GLASSES = 15, BAG = 16, BACK = 17, SKIN = 18, HAIR_UP = 19, HAIR_DOWN = 20;
 
-    // What the shell provides for snapshots: the stage background and the canvas size.
-    struct Shell {
-        std::function<engine::Sprite()> currentBackground;
-        std::function<engine::Vec2()> canvasSize;
-    };
-    static inline Shell shell;
-
     // Settings
     std::vector<std::string> combinedSkins;  // the outfit
     std::array<std::string, 6> listPoseException{"Ai01",   "Anya01",   "Hermione01",

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "foundation/Extensions.h"
+#include "foundation/GamePorts.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Reachability.h"
@@ -277,8 +278,8 @@ engine::Routine DataBaseManager::FirstDailyBonusRoutine() {
     const int n = std::min(GetOpenDay(), CONFIG::MAX_DAILYBONUS_DAY);
     for (int day = 1; day <= n; ++day) {
         if (GetDailyBonusReceived(day) == 0) {
-            if (spawnDailyBonusPopup)
-                spawnDailyBonusPopup();
+            if (const auto& open = Ports().openDailyBonus)
+                open();
             co_return;
         }
     }

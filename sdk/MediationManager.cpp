@@ -13,6 +13,7 @@
 #include "sdk/Rewarded.h"
 #include "sdk/SdkHost.h"
 #include "sdk/SdkServices.h"
+#include "sdk/SdkState.h"
 #include "sdk/TK_Config.h"
 #include "sdk/TK_Data.h"
 #include "sdk/TK_Utils.h"
@@ -29,8 +30,15 @@ engine::Ref<T> FindOrAdd(engine::Node& node) {
 
 }  // namespace
 
+Signal<bool>& MediationManager::onAdsStateChange = SdkGlobals().onAdsStateChange;
+bool& MediationManager::IsSkipResumeAds = SdkGlobals().isSkipResumeAds;
+
+bool MediationManager::IsShowingAds() {
+    return SdkGlobals().isShowingAds;
+}
+
 void MediationManager::Awake() {
-    isShowingAds_ = false;
+    SdkGlobals().isShowingAds = false;
     EnsureMainThreadDispatcher();
     _interAd = FindOrAdd<Interstitials>(GetNode());
     _rewardAd = FindOrAdd<Rewarded>(GetNode());
@@ -41,7 +49,7 @@ void MediationManager::OnSingletonDestroy() {
     AnalyticsManager::onAnalyticsInitSuccess.Disconnect(analyticsListener_);
     if (AdMediationSdk* sdk = Sdk().mediation)
         sdk->SetSdkEvents({});
-    isShowingAds_ = false;
+    SdkGlobals().isShowingAds = false;
 }
 
 void MediationManager::Start() {
@@ -109,9 +117,9 @@ void MediationManager::ShowBanner(bool isEnable) {
 }
 
 void MediationManager::ToggleIsShowingAds(bool isShowing) {
-    if (isShowingAds_ == isShowing)
+    if (SdkGlobals().isShowingAds == isShowing)
         return;
-    isShowingAds_ = isShowing;
+    SdkGlobals().isShowingAds = isShowing;
     onAdsStateChange.Invoke(isShowing);
 }
 
@@ -131,7 +139,7 @@ void MediationManager::HideAdBreak() {
 void MediationManager::OnApplicationFocus(bool focus) {
     if (AdMediationSdk* sdk = Sdk().mediation)
         sdk->OnApplicationPause(!focus);
-    if (!focus || isShowingAds_)
+    if (!focus || SdkGlobals().isShowingAds)
         return;
     StopRoutine(resume_);
     resume_ = StartRoutine(ResumeAdsCorou());

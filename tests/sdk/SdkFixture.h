@@ -21,6 +21,7 @@
 #include "engine/Scene.h"
 #include "foundation/DataBaseManager.h"
 #include "foundation/GameServices.h"
+#include "foundation/GlobalState.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/Reachability.h"
 #include "sdk/AdMediationSdk.h"
@@ -342,15 +343,6 @@ inline constexpr const char* kDefaultsAsset = R"({"Data": [
   {"VariableName": "greeting", "Type": "STRING", "DefaultValue": "hello"}
 ]})";
 
-inline void ResetSdkSingletons() {
-    AnalyticsManager::Reset();
-    SDKManager::Reset();
-    MediationManager::Reset();
-    MainThreadDispatcher::Reset();
-    HouseAdView::Reset();
-    MediationManager::IsSkipResumeAds = false;
-}
-
 // A scene over in-memory preferences with the scripted SDKs installed and the defaults asset in a
 // temporary resource folder. Steps on the fixed clock (1/60 s).
 class SdkWorld {
@@ -375,12 +367,28 @@ class SdkWorld {
     explicit SdkWorld(const char* defaultsAsset = kDefaultsAsset) {
         if (defaultsAsset)
             resources.Write("RemoteConfig/RemoteConfigData.json", defaultsAsset);
+        NewScene();
+    }
+    ~SdkWorld() { DropScene(); }
+
+    // The scene goes, and with it everything the process kept.
+    void DropScene() {
+        scene.reset();
+        ResetGlobalState();
+    }
+    // A new run of the game: a fresh process state over the same stores and scripted SDKs.
+    void NewScene() {
+        DropScene();
+        Install();
+        scene = std::make_unique<engine::Scene>();
+        engine::Scene::SetCurrent(scene.get());
+    }
+    void Install() {
         Services().prefs = &prefs;
         Services().reachability = &network;
         Services().files.resourceDir = resources.Path();
         Services().files.dataDir = resources.Path();
         SdkServices& sdk = Sdk();
-        sdk = SdkServices{};
         sdk.mediation = &mediation;
         sdk.appOpen = &appOpen;
         sdk.analytics = &analytics;
@@ -389,27 +397,6 @@ class SdkWorld {
         sdk.gameAnalytics = &gameAnalytics;
         sdk.host = &host;
         sdk.now = [this] { return now; };
-        NewScene();
-    }
-    ~SdkWorld() {
-        DropScene();
-        Sdk() = SdkServices{};
-        Services() = GameServices{};
-    }
-
-    void DropScene() {
-        if (scene) {
-            engine::Scene::SetCurrent(nullptr);
-            scene.reset();
-        }
-        ResetSdkSingletons();
-        DataCore::DataBaseManager::spawnDailyBonusPopup = nullptr;
-    }
-    void NewScene() {
-        DropScene();
-        Sdk().mainThread->Clear();
-        scene = std::make_unique<engine::Scene>();
-        engine::Scene::SetCurrent(scene.get());
     }
 
     void Step(int frames = 1) {
