@@ -75,6 +75,18 @@ void Swallowing(const char* what, F&& body) {
     }
 }
 
+static_assert(CONFIG::AMOUNT_BODY_TYPE >= CharacterController::OUTFIT_POSITIONS);
+
+// What an outfit holds before anything is chosen, and after a hair colour is taken off.
+constexpr const char* kStartPose = "01_Pose/00";
+constexpr const char* kPlainHairUp = "/00_L";
+constexpr const char* kPlainHairDown = "/00_R";
+// The rebuild's pose: the second one for dresses that need it.
+constexpr const char* kPose = "01_Pose/01";
+constexpr const char* kExceptionPose = "01_Pose/02";
+// A random outfit draws its skin colour from the first few, the natural tones.
+constexpr int kRandomSkinColours = 4;
+
 int Draw(int count) {
     return std::uniform_int_distribution<int>(0, count - 1)(Extensions::Rng());
 }
@@ -138,14 +150,14 @@ void CharacterController::Start() {
 
 std::string CharacterController::GetDataDefault() {
     const auto& categories = CategoryController::CategoryData();
-    std::vector<std::string> outfit(categories.size() + 2, CONFIG::DEFAULT_NAME);
+    std::vector<std::string> outfit(categories.size() + HAIR_COLOR_REFERENCES, CONFIG::DEFAULT_NAME);
     auto set = [&](int position, std::string value) {
         if (position >= 1 && position <= static_cast<int>(outfit.size()))
             outfit[position - 1] = std::move(value);
     };
-    set(POSE, "01_Pose/00");
-    set(HAIR_UP, std::string(CONFIG::TAB_HAIR_UP_COLOR) + "/00_L");
-    set(HAIR_DOWN, std::string(CONFIG::TAB_HAIR_DOWN_COLOR) + "/00_R");
+    set(POSE, kStartPose);
+    set(HAIR_UP, std::string(CONFIG::TAB_HAIR_UP_COLOR) + kPlainHairUp);
+    set(HAIR_DOWN, std::string(CONFIG::TAB_HAIR_DOWN_COLOR) + kPlainHairDown);
     for (const auto& category : categories) {
         const std::optional<int> n = Tool::CategoryNumber(category->categoryName);
         if (!n)
@@ -192,7 +204,7 @@ void CharacterController::ChangeItemProcess(const ItemData& item) {
 void CharacterController::AddItem(const std::string& itemName) {
     const int n = NumberOf(itemName);
     At(n) = itemName;
-    if (n < 2 || n > 18) {
+    if (n < FIRST_PART || n > SKIN) {
         OnChangeSkin();
         return;
     }
@@ -252,9 +264,9 @@ void CharacterController::RemoveItem(const ItemData& item) {
 void CharacterController::ProcessRemoveItem(const ItemData& item) {
     if (item.categoryName == CONFIG::TAB_HAIR_COLOR) {
         if (item.posCell == POSITION_CELL::LEFT) {
-            At(HAIR_UP) = std::string(CONFIG::TAB_HAIR_UP_COLOR) + "/00_L";
+            At(HAIR_UP) = std::string(CONFIG::TAB_HAIR_UP_COLOR) + kPlainHairUp;
         } else {
-            At(HAIR_DOWN) = std::string(CONFIG::TAB_HAIR_DOWN_COLOR) + "/00_R";
+            At(HAIR_DOWN) = std::string(CONFIG::TAB_HAIR_DOWN_COLOR) + kPlainHairDown;
         }
     } else {
         std::string source = item.categoryName;
@@ -321,7 +333,7 @@ void CharacterController::RandomAllItemProcess() {
             at(HAIR_UP) = std::string(CONFIG::TAB_HAIR_UP_COLOR) + "/" + (aUp ? a : *b).itemName;
             at(HAIR_DOWN) = std::string(CONFIG::TAB_HAIR_DOWN_COLOR) + "/" + (aUp ? *b : a).itemName;
         } else if (n == SKIN) {
-            at(SKIN) = items[static_cast<size_t>(Draw(std::min(count, 4)))]->GetSkinName();
+            at(SKIN) = items[static_cast<size_t>(Draw(std::min(count, kRandomSkinColours)))]->GetSkinName();
         } else if (n >= 1 && n <= CONFIG::AMOUNT_BODY_TYPE) {
             at(n) = items[static_cast<size_t>(Draw(count))]->GetSkinName();
         }
@@ -389,7 +401,7 @@ void CharacterController::OnChangeSkin() {
         const std::optional<int> m = Extensions::ConvertStringToInt(std::string_view(entry).substr(0, 2));
         if (!m)
             continue;  // "default" and anything not numbered
-        if (*m >= 2 && *m <= 17) {
+        if (*m >= FIRST_PART && *m <= LAST_PART) {
             if (const skeleton::Skin* part = data.FindSkin(entry))
                 _combinedSkin.AddSkin(*part);
         } else if (*m == SKIN) {
@@ -415,7 +427,7 @@ void CharacterController::OnChangeSkin() {
     const std::string& dress = At(DRESS);
     bool exception = false;
     for (const std::string& name : listPoseException) exception |= dress.find(name) != std::string::npos;
-    At(POSE) = exception ? "01_Pose/02" : "01_Pose/01";
+    At(POSE) = exception ? kExceptionPose : kPose;
     // 4. Wear it.
     sk.SetSkin(&_combinedSkin);
     if (const skeleton::Skin* pose = data.FindSkin(At(POSE)))

@@ -36,7 +36,7 @@ void CharacterController::SetBgToShoot() {
 }
 
 void CharacterController::ScreenShoot(PictureCallback successCallBack, std::function<void()> failCallBack) {
-    auto target = NewTarget(400, 400);
+    auto target = NewTarget(ARCHIVE_SNAPSHOT_SIZE, ARCHIVE_SNAPSHOT_SIZE);
     if (!target) {
         Fail(failCallBack);
         return;

@@ -28,6 +28,9 @@ int DaysIn(int year, int month) {
     return month == 2 && IsLeap(year) ? 29 : kDays[month - 1];
 }
 
+// Online, the daily bonus opens this long after the check starts.
+constexpr double kDailyBonusDelaySeconds = 0.75;
+
 }  // namespace
 
 platform::PreferenceStore& DataBaseManager::Store() const {
@@ -272,7 +275,7 @@ void DataBaseManager::CheckAndShowFirstDailyBonus() {
 
 engine::Routine DataBaseManager::FirstDailyBonusRoutine() {
     co_await engine::WaitUntil([] { return Reachable(); });
-    co_await engine::WaitSeconds(0.75);
+    co_await engine::WaitSeconds(kDailyBonusDelaySeconds);
     if (GetTutId() < 2 || GetShowedDailyBosnus(Services().Today()) == 1)
         co_return;
     const int n = std::min(GetOpenDay(), CONFIG::MAX_DAILYBONUS_DAY);

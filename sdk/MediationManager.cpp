@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "foundation/Config.h"
 #include "foundation/DataBaseManager.h"
 #include "sdk/AnalyticsManager.h"
 #include "sdk/Banner.h"
@@ -101,7 +102,7 @@ void MediationManager::ShowInterstitials(bool isResume, std::function<void(bool)
             return inter->ShowInterstitial(true, std::move(callBack));
         return refuse();
     }
-    if (db && db->GetAmountClickTab() + 1 > 2)
+    if (db && db->GetAmountClickTab() + 1 >= CONFIG::FIRST_AD_TAB_CHANGE)
         return inter->ShowInterstitial(false, std::move(callBack));
     refuse();
 }
