@@ -65,7 +65,7 @@ void CategoryController::Init(std::string_view context) {
     std::optional<std::vector<CategoryPtr>> parsed = Tool::ParseItemDataJson(context, &error);
     if (!parsed) {
         spdlog::warn("Parse json category error!!! Change to use data default");
-        spdlog::debug("catalog text rejected: {}", error);
+        spdlog::warn("catalog: the item data text was rejected: {}", error);
         auto fallback = Tool::ParseItemDataJson(self->_dataDefault, &error);
         if (!fallback) {
             spdlog::error("catalog: the shipped item data cannot be read either: {}", error);

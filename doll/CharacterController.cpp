@@ -66,12 +66,22 @@ const char* CellName(POSITION_CELL c) {
     }
 }
 
+// A failed outfit operation keeps the state it reached; the warning says which doll, what and on
+// what (an item's skin name, an outfit string), so a broken catalog or save shows in the log.
+void Warn(const CharacterController& doll, const char* what, std::string_view subject,
+          const std::exception& e) {
+    if (subject.empty())
+        spdlog::warn("doll '{}': {} failed: {}", doll.GetNode().Name(), what, e.what());
+    else
+        spdlog::warn("doll '{}': {} '{}' failed: {}", doll.GetNode().Name(), what, subject, e.what());
+}
+
 template <class F>
-void Swallowing(const char* what, F&& body) {
+void Swallowing(const CharacterController& doll, const char* what, std::string_view subject, F&& body) {
     try {
         body();
     } catch (const std::exception& e) {
-        spdlog::debug("doll: {} stopped: {}", what, e.what());
+        Warn(doll, what, subject, e);
     }
 }
 
@@ -121,10 +131,18 @@ const std::array<const char*, 9> CharacterController::kHairDownSlots = {
     "FrontHair_02",  "BackHair_02",  "BackHairFront",      "Pigtail_02_L",      "Pigtail_02_R",
     "FrontHair_02B", "BackHair_02B", "Pigtail_Front_02_R", "Pigtail_Front_02_L"};
 
-std::string& CharacterController::At(int position) {
+size_t CharacterController::IndexOf(int position) const {
     if (position < 1 || position > static_cast<int>(combinedSkins.size()))
         throw OutfitFault("the outfit has no position " + std::to_string(position));
-    return combinedSkins[static_cast<size_t>(position - 1)];
+    return static_cast<size_t>(position - 1);
+}
+
+std::string& CharacterController::At(int position) {
+    return combinedSkins[IndexOf(position)];
+}
+
+const std::string& CharacterController::At(int position) const {
+    return combinedSkins[IndexOf(position)];
 }
 
 void CharacterController::SetOutfitString(const std::string& text) {
@@ -144,7 +162,7 @@ void CharacterController::Start() {
     } else {
         spdlog::error("doll '{}' has no skeleton renderer", GetNode().Name());
     }
-    Swallowing("start", [this] { OnChangeSkin(); });
+    Swallowing(*this, "start", GetDataAllItem(), [this] { OnChangeSkin(); });
     ChangeAnimation(0, false, false);
 }
 
@@ -180,7 +198,7 @@ std::string CharacterController::GetDataAllItem() const {
 
 void CharacterController::ChangeItem(const ItemData& item) {
     spdlog::info("{}   {}    {}", item.categoryName, item.itemName, CellName(item.posCell));
-    Swallowing("ChangeItem", [&] { ChangeItemProcess(item); });
+    Swallowing(*this, "ChangeItem", item.GetSkinName(), [&] { ChangeItemProcess(item); });
 }
 
 void CharacterController::ChangeItemProcess(const ItemData& item) {
@@ -258,7 +276,7 @@ void CharacterController::AddItem(const std::string& itemName) {
 }
 
 void CharacterController::RemoveItem(const ItemData& item) {
-    Swallowing("RemoveItem", [&] { ProcessRemoveItem(item); });
+    Swallowing(*this, "RemoveItem", item.GetSkinName(), [&] { ProcessRemoveItem(item); });
 }
 
 void CharacterController::ProcessRemoveItem(const ItemData& item) {
@@ -284,27 +302,26 @@ void CharacterController::ProcessRemoveItem(const ItemData& item) {
 std::vector<ItemPtr> CharacterController::GetItemUse(std::string_view categoryName) const {
     std::vector<ItemPtr> used;
     try {
-        auto& self = const_cast<CharacterController&>(*this);
         if (categoryName == CONFIG::TAB_HAIR_COLOR) {
+            used.push_back(CategoryController::GetItemData(CONFIG::TAB_HAIR_COLOR, AfterSlash(At(HAIR_UP))));
             used.push_back(
-                CategoryController::GetItemData(CONFIG::TAB_HAIR_COLOR, AfterSlash(self.At(HAIR_UP))));
-            used.push_back(
-                CategoryController::GetItemData(CONFIG::TAB_HAIR_COLOR, AfterSlash(self.At(HAIR_DOWN))));
+                CategoryController::GetItemData(CONFIG::TAB_HAIR_COLOR, AfterSlash(At(HAIR_DOWN))));
             return used;
         }
-        const std::string& entry = self.At(NumberOf(std::string(categoryName)));
+        const std::string& entry = At(NumberOf(std::string(categoryName)));
         // A removed dress or skirt leaves the pants in its position: that names another category.
         if (entry == CONFIG::DEFAULT_NAME || CategoryOf(entry) != categoryName)
             return {};
         used.push_back(CategoryController::GetItemData(categoryName, AfterSlash(entry)));
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        Warn(*this, "GetItemUse", categoryName, e);
         return {};
     }
     return used;
 }
 
 void CharacterController::RandomAllItem() {
-    Swallowing("RandomAllItem", [this] { RandomAllItemProcess(); });
+    Swallowing(*this, "RandomAllItem", {}, [this] { RandomAllItemProcess(); });
 }
 
 void CharacterController::RandomAllItemProcess() {
@@ -351,7 +368,7 @@ void CharacterController::RandomAllItemProcess() {
 }
 
 void CharacterController::ResetItem() {
-    Swallowing("ResetItem", [this] { ResetItemProcess(); });
+    Swallowing(*this, "ResetItem", {}, [this] { ResetItemProcess(); });
 }
 
 void CharacterController::ResetItemProcess() {
@@ -360,7 +377,7 @@ void CharacterController::ResetItemProcess() {
 }
 
 void CharacterController::ReloadItem() {
-    Swallowing("ReloadItem", [this] {
+    Swallowing(*this, "ReloadItem", {}, [this] {
         const std::string stored = DataCore::DataBaseManager::Instance()->GetItemCharacter();
         SetOutfitString(stored.empty() ? GetDataDefault() : stored);
         OnChangeSkin();
@@ -368,7 +385,7 @@ void CharacterController::ReloadItem() {
 }
 
 void CharacterController::QuickSetItem(const std::string& itemData) {
-    Swallowing("QuickSetItem", [&] {
+    Swallowing(*this, "QuickSetItem", itemData, [&] {
         SetOutfitString(itemData);
         OnChangeSkin();
         ChangeAnimation(0, false, false);

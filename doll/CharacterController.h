@@ -120,7 +120,10 @@ class CharacterController : public engine::Component {
     void ResetItemProcess();
     void SaveDataToMain();
     void OnChangeSkin();
-    std::string& At(int position);  // throws OutfitFault past the end
+    // Outfit position k (1-based); throws OutfitFault past the end.
+    size_t IndexOf(int position) const;
+    std::string& At(int position);
+    const std::string& At(int position) const;
     void SetOutfitString(const std::string& text);
     template <size_t N>
     void Tint(const std::array<const char*, N>& slots, engine::Color color);
