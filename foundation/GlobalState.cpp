@@ -36,7 +36,10 @@ void ResetGlobalState() {
     engine::Scene::SetCurrent(nullptr);
     Services() = GameServices{};
     Ports() = GamePorts{};
-    for (const Registered& record : Registry()) {
+    // By index: a reset may bring a record into use, which registers it.
+    std::vector<Registered>& registry = Registry();
+    for (size_t i = 0; i < registry.size(); ++i) {
+        const Registered record = registry[i];
         spdlog::debug("global state: reset {}", record.owner);
         record.reset();
     }
