@@ -42,29 +42,30 @@ std::vector<std::string> SplitCommas(const std::string& text) {
 }  // namespace
 
 void CategoryController::Awake() {
-    if (instance_ && instance_.Get() != this) {
+    CategoryController* held = Slot::Held();
+    if (held && held != this) {
         GetScene().Destroy(&GetNode());
         return;
     }
-    instance_ = engine::Ref<CategoryController>(this);
+    Slot::Record(this);
     Init(_dataDefault);
 }
 
 const std::vector<CategoryPtr>& CategoryController::CategoryData() {
     static const std::vector<CategoryPtr> kNone;
-    CategoryController* self = instance_.Get();
+    CategoryController* self = Slot::Held();
     return self ? self->_categoryData : kNone;
 }
 
 void CategoryController::Init(std::string_view context) {
-    CategoryController* self = instance_.Get();
+    CategoryController* self = Slot::Held();
     if (!self)
         return;
     std::string error;
     std::optional<std::vector<CategoryPtr>> parsed = Tool::ParseItemDataJson(context, &error);
     if (!parsed) {
         spdlog::warn("Parse json category error!!! Change to use data default");
-        spdlog::debug("catalog text rejected: {}", error);
+        spdlog::warn("catalog: the item data text was rejected: {}", error);
         auto fallback = Tool::ParseItemDataJson(self->_dataDefault, &error);
         if (!fallback) {
             spdlog::error("catalog: the shipped item data cannot be read either: {}", error);

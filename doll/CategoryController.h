@@ -7,7 +7,7 @@
 
 #include "doll/CatalogRecords.h"
 #include "engine/Component.h"
-#include "engine/Ref.h"
+#include "foundation/InstanceSlot.h"
 
 namespace SimpleDoll {
 
@@ -21,7 +21,7 @@ class CategoryController : public engine::Component {
     void Awake() override;
 
     static const std::vector<Tool::CategoryPtr>& CategoryData();
-    static CategoryController* Instance() { return instance_.Get(); }
+    static CategoryController* Instance() { return Slot::Held(); }
 
     // Rebuilds the live catalog from a JSON text (the shipped text, or the remote "data_item").
     static void Init(std::string_view context);
@@ -36,8 +36,8 @@ class CategoryController : public engine::Component {
     static void UnlockItem(const Tool::ItemData& itemUnlock);
 
   private:
+    using Slot = InstanceSlot<CategoryController>;
     static bool CheckUnlockItem(const Tool::ItemData& item, const std::vector<std::string>& listItemUnlock);
-    static inline engine::Ref<CategoryController> instance_;
 };
 
 }  // namespace SimpleDoll

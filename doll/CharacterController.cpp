@@ -66,14 +66,36 @@ const char* CellName(POSITION_CELL c) {
     }
 }
 
+// A failed outfit operation keeps the state it reached; the warning says which doll, what and on
+// what (an item's skin name, an outfit string), so a broken catalog or save shows in the log.
+void Warn(const CharacterController& doll, const char* what, std::string_view subject,
+          const std::exception& e) {
+    if (subject.empty())
+        spdlog::warn("doll '{}': {} failed: {}", doll.GetNode().Name(), what, e.what());
+    else
+        spdlog::warn("doll '{}': {} '{}' failed: {}", doll.GetNode().Name(), what, subject, e.what());
+}
+
 template <class F>
-void Swallowing(const char* what, F&& body) {
+void Swallowing(const CharacterController& doll, const char* what, std::string_view subject, F&& body) {
     try {
         body();
     } catch (const std::exception& e) {
-        spdlog::debug("doll: {} stopped: {}", what, e.what());
+        Warn(doll, what, subject, e);
     }
 }
+
+static_assert(CONFIG::AMOUNT_BODY_TYPE >= CharacterController::OUTFIT_POSITIONS);
+
+// What an outfit holds before anything is chosen, and after a hair colour is taken off.
+constexpr const char* kStartPose = "01_Pose/00";
+constexpr const char* kPlainHairUp = "/00_L";
+constexpr const char* kPlainHairDown = "/00_R";
+// The rebuild's pose: the second one for dresses that need it.
+constexpr const char* kPose = "01_Pose/01";
+constexpr const char* kExceptionPose = "01_Pose/02";
+// A random outfit draws its skin colour from the first few, the natural tones.
+constexpr int kRandomSkinColours = 4;
 
 int Draw(int count) {
     return std::uniform_int_distribution<int>(0, count - 1)(Extensions::Rng());
@@ -109,10 +131,18 @@ const std::array<const char*, 9> CharacterController::kHairDownSlots = {
     "FrontHair_02",  "BackHair_02",  "BackHairFront",      "Pigtail_02_L",      "Pigtail_02_R",
     "FrontHair_02B", "BackHair_02B", "Pigtail_Front_02_R", "Pigtail_Front_02_L"};
 
-std::string& CharacterController::At(int position) {
+size_t CharacterController::IndexOf(int position) const {
     if (position < 1 || position > static_cast<int>(combinedSkins.size()))
         throw OutfitFault("the outfit has no position " + std::to_string(position));
-    return combinedSkins[static_cast<size_t>(position - 1)];
+    return static_cast<size_t>(position - 1);
+}
+
+std::string& CharacterController::At(int position) {
+    return combinedSkins[IndexOf(position)];
+}
+
+const std::string& CharacterController::At(int position) const {
+    return combinedSkins[IndexOf(position)];
 }
 
 void CharacterController::SetOutfitString(const std::string& text) {
@@ -132,20 +162,20 @@ void CharacterController::Start() {
     } else {
         spdlog::error("doll '{}' has no skeleton renderer", GetNode().Name());
     }
-    Swallowing("start", [this] { OnChangeSkin(); });
+    Swallowing(*this, "start", GetDataAllItem(), [this] { OnChangeSkin(); });
     ChangeAnimation(0, false, false);
 }
 
 std::string CharacterController::GetDataDefault() {
     const auto& categories = CategoryController::CategoryData();
-    std::vector<std::string> outfit(categories.size() + 2, CONFIG::DEFAULT_NAME);
+    std::vector<std::string> outfit(categories.size() + HAIR_COLOR_REFERENCES, CONFIG::DEFAULT_NAME);
     auto set = [&](int position, std::string value) {
         if (position >= 1 && position <= static_cast<int>(outfit.size()))
             outfit[position - 1] = std::move(value);
     };
-    set(POSE, "01_Pose/00");
-    set(HAIR_UP, std::string(CONFIG::TAB_HAIR_UP_COLOR) + "/00_L");
-    set(HAIR_DOWN, std::string(CONFIG::TAB_HAIR_DOWN_COLOR) + "/00_R");
+    set(POSE, kStartPose);
+    set(HAIR_UP, std::string(CONFIG::TAB_HAIR_UP_COLOR) + kPlainHairUp);
+    set(HAIR_DOWN, std::string(CONFIG::TAB_HAIR_DOWN_COLOR) + kPlainHairDown);
     for (const auto& category : categories) {
         const std::optional<int> n = Tool::CategoryNumber(category->categoryName);
         if (!n)
@@ -168,7 +198,7 @@ std::string CharacterController::GetDataAllItem() const {
 
 void CharacterController::ChangeItem(const ItemData& item) {
     spdlog::info("{}   {}    {}", item.categoryName, item.itemName, CellName(item.posCell));
-    Swallowing("ChangeItem", [&] { ChangeItemProcess(item); });
+    Swallowing(*this, "ChangeItem", item.GetSkinName(), [&] { ChangeItemProcess(item); });
 }
 
 void CharacterController::ChangeItemProcess(const ItemData& item) {
@@ -192,7 +222,7 @@ void CharacterController::ChangeItemProcess(const ItemData& item) {
 void CharacterController::AddItem(const std::string& itemName) {
     const int n = NumberOf(itemName);
     At(n) = itemName;
-    if (n < 2 || n > 18) {
+    if (n < FIRST_PART || n > SKIN) {
         OnChangeSkin();
         return;
     }
@@ -246,15 +276,15 @@ void CharacterController::AddItem(const std::string& itemName) {
 }
 
 void CharacterController::RemoveItem(const ItemData& item) {
-    Swallowing("RemoveItem", [&] { ProcessRemoveItem(item); });
+    Swallowing(*this, "RemoveItem", item.GetSkinName(), [&] { ProcessRemoveItem(item); });
 }
 
 void CharacterController::ProcessRemoveItem(const ItemData& item) {
     if (item.categoryName == CONFIG::TAB_HAIR_COLOR) {
         if (item.posCell == POSITION_CELL::LEFT) {
-            At(HAIR_UP) = std::string(CONFIG::TAB_HAIR_UP_COLOR) + "/00_L";
+            At(HAIR_UP) = std::string(CONFIG::TAB_HAIR_UP_COLOR) + kPlainHairUp;
         } else {
-            At(HAIR_DOWN) = std::string(CONFIG::TAB_HAIR_DOWN_COLOR) + "/00_R";
+            At(HAIR_DOWN) = std::string(CONFIG::TAB_HAIR_DOWN_COLOR) + kPlainHairDown;
         }
     } else {
         std::string source = item.categoryName;
@@ -272,27 +302,26 @@ void CharacterController::ProcessRemoveItem(const ItemData& item) {
 std::vector<ItemPtr> CharacterController::GetItemUse(std::string_view categoryName) const {
     std::vector<ItemPtr> used;
     try {
-        auto& self = const_cast<CharacterController&>(*this);
         if (categoryName == CONFIG::TAB_HAIR_COLOR) {
+            used.push_back(CategoryController::GetItemData(CONFIG::TAB_HAIR_COLOR, AfterSlash(At(HAIR_UP))));
             used.push_back(
-                CategoryController::GetItemData(CONFIG::TAB_HAIR_COLOR, AfterSlash(self.At(HAIR_UP))));
-            used.push_back(
-                CategoryController::GetItemData(CONFIG::TAB_HAIR_COLOR, AfterSlash(self.At(HAIR_DOWN))));
+                CategoryController::GetItemData(CONFIG::TAB_HAIR_COLOR, AfterSlash(At(HAIR_DOWN))));
             return used;
         }
-        const std::string& entry = self.At(NumberOf(std::string(categoryName)));
+        const std::string& entry = At(NumberOf(std::string(categoryName)));
         // A removed dress or skirt leaves the pants in its position: that names another category.
         if (entry == CONFIG::DEFAULT_NAME || CategoryOf(entry) != categoryName)
             return {};
         used.push_back(CategoryController::GetItemData(categoryName, AfterSlash(entry)));
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        Warn(*this, "GetItemUse", categoryName, e);
         return {};
     }
     return used;
 }
 
 void CharacterController::RandomAllItem() {
-    Swallowing("RandomAllItem", [this] { RandomAllItemProcess(); });
+    Swallowing(*this, "RandomAllItem", {}, [this] { RandomAllItemProcess(); });
 }
 
 void CharacterController::RandomAllItemProcess() {
@@ -321,7 +350,7 @@ void CharacterController::RandomAllItemProcess() {
             at(HAIR_UP) = std::string(CONFIG::TAB_HAIR_UP_COLOR) + "/" + (aUp ? a : *b).itemName;
             at(HAIR_DOWN) = std::string(CONFIG::TAB_HAIR_DOWN_COLOR) + "/" + (aUp ? *b : a).itemName;
         } else if (n == SKIN) {
-            at(SKIN) = items[static_cast<size_t>(Draw(std::min(count, 4)))]->GetSkinName();
+            at(SKIN) = items[static_cast<size_t>(Draw(std::min(count, kRandomSkinColours)))]->GetSkinName();
         } else if (n >= 1 && n <= CONFIG::AMOUNT_BODY_TYPE) {
             at(n) = items[static_cast<size_t>(Draw(count))]->GetSkinName();
         }
@@ -339,7 +368,7 @@ void CharacterController::RandomAllItemProcess() {
 }
 
 void CharacterController::ResetItem() {
-    Swallowing("ResetItem", [this] { ResetItemProcess(); });
+    Swallowing(*this, "ResetItem", {}, [this] { ResetItemProcess(); });
 }
 
 void CharacterController::ResetItemProcess() {
@@ -348,7 +377,7 @@ void CharacterController::ResetItemProcess() {
 }
 
 void CharacterController::ReloadItem() {
-    Swallowing("ReloadItem", [this] {
+    Swallowing(*this, "ReloadItem", {}, [this] {
         const std::string stored = DataCore::DataBaseManager::Instance()->GetItemCharacter();
         SetOutfitString(stored.empty() ? GetDataDefault() : stored);
         OnChangeSkin();
@@ -356,7 +385,7 @@ void CharacterController::ReloadItem() {
 }
 
 void CharacterController::QuickSetItem(const std::string& itemData) {
-    Swallowing("QuickSetItem", [&] {
+    Swallowing(*this, "QuickSetItem", itemData, [&] {
         SetOutfitString(itemData);
         OnChangeSkin();
         ChangeAnimation(0, false, false);
@@ -389,7 +418,7 @@ void CharacterController::OnChangeSkin() {
         const std::optional<int> m = Extensions::ConvertStringToInt(std::string_view(entry).substr(0, 2));
         if (!m)
             continue;  // "default" and anything not numbered
-        if (*m >= 2 && *m <= 17) {
+        if (*m >= FIRST_PART && *m <= LAST_PART) {
             if (const skeleton::Skin* part = data.FindSkin(entry))
                 _combinedSkin.AddSkin(*part);
         } else if (*m == SKIN) {
@@ -415,7 +444,7 @@ void CharacterController::OnChangeSkin() {
     const std::string& dress = At(DRESS);
     bool exception = false;
     for (const std::string& name : listPoseException) exception |= dress.find(name) != std::string::npos;
-    At(POSE) = exception ? "01_Pose/02" : "01_Pose/01";
+    At(POSE) = exception ? kExceptionPose : kPose;
     // 4. Wear it.
     sk.SetSkin(&_combinedSkin);
     if (const skeleton::Skin* pose = data.FindSkin(At(POSE)))

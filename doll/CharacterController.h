@@ -40,13 +40,15 @@ class CharacterController : public engine::Component {
     static constexpr int POSE = 1, HAIR = 2, HAIR_COLOR = 3, EYE_BROW = 4, EYES = 5, MOUTH = 6, DRESS = 7,
                          TSHIRT = 8, JACKET = 9, SKIRT = 10, PANT = 11, SOCK = 12, SHOE = 13, HEAD_ACC = 14,
                          GLASSES = 15, BAG = 16, BACK = 17, SKIN = 18, HAIR_UP = 19, HAIR_DOWN = 20;
-
-    // What the shell provides for snapshots: the stage background and the canvas size.
-    struct Shell {
-        std::function<engine::Sprite()> currentBackground;
-        std::function<engine::Vec2()> canvasSize;
-    };
-    static inline Shell shell;
+    // Part skins are worn from HAIR to BACK; SKIN, HAIR_UP and HAIR_DOWN hold colour references.
+    static constexpr int FIRST_PART = HAIR, LAST_PART = BACK;
+    // Outfit length: the doll needs a position for every number up to HAIR_DOWN. A default outfit
+    // has one per catalog category plus the hair-colour references past SKIN, the last category;
+    // a random one is CONFIG::AMOUNT_BODY_TYPE long, the extra entries "default".
+    static constexpr int OUTFIT_POSITIONS = HAIR_DOWN;
+    static constexpr int HAIR_COLOR_REFERENCES = HAIR_DOWN - SKIN;
+    // A square snapshot (the archive's picture) is this many pixels a side.
+    static constexpr int ARCHIVE_SNAPSHOT_SIZE = 400;
 
     // Settings
     std::vector<std::string> combinedSkins;  // the outfit
@@ -118,7 +120,10 @@ class CharacterController : public engine::Component {
     void ResetItemProcess();
     void SaveDataToMain();
     void OnChangeSkin();
-    std::string& At(int position);  // throws OutfitFault past the end
+    // Outfit position k (1-based); throws OutfitFault past the end.
+    size_t IndexOf(int position) const;
+    std::string& At(int position);
+    const std::string& At(int position) const;
     void SetOutfitString(const std::string& text);
     template <size_t N>
     void Tint(const std::array<const char*, N>& slots, engine::Color color);

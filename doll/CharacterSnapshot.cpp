@@ -8,6 +8,7 @@
 #include "engine/RenderTarget.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
+#include "foundation/GamePorts.h"
 #include "ui/Canvas.h"
 #include "ui/Image.h"
 
@@ -30,12 +31,12 @@ void Fail(const std::function<void()>& fail) {
 }  // namespace
 
 void CharacterController::SetBgToShoot() {
-    if (_bgImg && shell.currentBackground)
-        _bgImg->sprite = shell.currentBackground();
+    if (const auto& background = Ports().stageBackground; _bgImg && background)
+        _bgImg->sprite = background();
 }
 
 void CharacterController::ScreenShoot(PictureCallback successCallBack, std::function<void()> failCallBack) {
-    auto target = NewTarget(400, 400);
+    auto target = NewTarget(ARCHIVE_SNAPSHOT_SIZE, ARCHIVE_SNAPSHOT_SIZE);
     if (!target) {
         Fail(failCallBack);
         return;
@@ -46,7 +47,7 @@ void CharacterController::ScreenShoot(PictureCallback successCallBack, std::func
 
 void CharacterController::ScreenShootFullBody(PictureCallback successCallBack,
                                               std::function<void()> failCallBack) {
-    if (!_cameraScreenShootFull || !_bgCanvas || !shell.canvasSize) {
+    if (!_cameraScreenShootFull || !_bgCanvas || !Ports().canvasSize) {
         Fail(failCallBack);
         return;
     }
@@ -65,7 +66,7 @@ void CharacterController::ScreenShootFullBody(PictureCallback successCallBack,
         _cameraClone->SetEnabled(false);
     }
     _bgCanvas->camera = _cameraClone;
-    const engine::Vec2 size = shell.canvasSize();
+    const engine::Vec2 size = Ports().canvasSize();
     auto target = NewTarget(static_cast<int>(size.x), static_cast<int>(size.y));
     auto restore = [canvas = engine::Ref<ui::Canvas>(_bgCanvas), camera = _cameraScreenShootFull] {
         if (canvas)

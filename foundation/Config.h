@@ -46,6 +46,9 @@ struct CONFIG {
     static constexpr int LOSE_MONEY_VALUE = 250;
     static constexpr int MAX_DAILYBONUS_DAY = 7;
     static constexpr int AMOUNT_AVATAR = 8;
+    // Ads (the interstitial, the ad-break countdown) come from this wardrobe tab change on; the
+    // ones before it are free.
+    static constexpr int FIRST_AD_TAB_CHANGE = 3;
     static constexpr const char* TAB_HAIR_COLOR = "03_HairColor";
     static constexpr const char* TAB_SHIRT = "08_Shirt";
     static constexpr const char* TAB_PANT = "11_Pants";

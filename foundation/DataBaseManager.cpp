@@ -6,6 +6,7 @@
 #include <random>
 
 #include "foundation/Extensions.h"
+#include "foundation/GamePorts.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Reachability.h"
@@ -26,6 +27,9 @@ int DaysIn(int year, int month) {
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return month == 2 && IsLeap(year) ? 29 : kDays[month - 1];
 }
+
+// Online, the daily bonus opens this long after the check starts.
+constexpr double kDailyBonusDelaySeconds = 0.75;
 
 }  // namespace
 
@@ -271,14 +275,14 @@ void DataBaseManager::CheckAndShowFirstDailyBonus() {
 
 engine::Routine DataBaseManager::FirstDailyBonusRoutine() {
     co_await engine::WaitUntil([] { return Reachable(); });
-    co_await engine::WaitSeconds(0.75);
+    co_await engine::WaitSeconds(kDailyBonusDelaySeconds);
     if (GetTutId() < 2 || GetShowedDailyBosnus(Services().Today()) == 1)
         co_return;
     const int n = std::min(GetOpenDay(), CONFIG::MAX_DAILYBONUS_DAY);
     for (int day = 1; day <= n; ++day) {
         if (GetDailyBonusReceived(day) == 0) {
-            if (spawnDailyBonusPopup)
-                spawnDailyBonusPopup();
+            if (const auto& open = Ports().openDailyBonus)
+                open();
             co_return;
         }
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,9 +20,6 @@ namespace DataCore {
 // Every setter writes at once; booleans are 1 and 0; flags are only ever set.
 class DataBaseManager : public Singleton<DataBaseManager> {
   public:
-    // The shell fills this: opens the daily-bonus popup (and marks it shown for the day once loaded).
-    static inline std::function<void()> spawnDailyBonusPopup;
-
     void Start() override;
 
     void SetMoney(int v);

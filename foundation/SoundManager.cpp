@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "foundation/DataBaseManager.h"
 #include "foundation/Extensions.h"
+#include "foundation/GamePorts.h"
 #include "foundation/GameServices.h"
 #include "platform/Files.h"
 
@@ -156,7 +157,7 @@ void SoundManager::CheckAndPlayBackgroundMusic() {
         StopSound("BattleBGM");
         return;
     }
-    if (isBattleContext && isBattleContext()) {
+    if (const auto& battle = Ports().isBattleContext; battle && battle()) {
         StopSound("BGM");
         if (!CheckPlayingSound("BattleBGM"))
             PlayBattleBGM();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,8 +33,6 @@ class PlayingSound : public engine::Component {
 class SoundManager : public Singleton<SoundManager> {
   public:
     static constexpr int kPoolSize = 16;
-    // The shell fills this: whether a battle screen is showing (battle music) or not (home music).
-    static inline std::function<bool()> isBattleContext;
 
     engine::Node* poolTrans = nullptr;
     bool isFirst = true;

@@ -14,14 +14,21 @@
 #include "sdk/SDKManager.h"
 #include "sdk/SdkHost.h"
 #include "sdk/SdkServices.h"
+#include "sdk/SdkState.h"
 #include "sdk/TK_Config.h"
 #include "sdk/TK_Data.h"
 #include "sdk/TK_Utils.h"
 
 namespace TavrickSDK {
 
+Signal<>& AnalyticsManager::onAnalyticsInitSuccess = SdkGlobals().onAnalyticsInitSuccess;
+
+bool AnalyticsManager::IsReady() {
+    return SdkGlobals().isAnalyticsReady;
+}
+
 void AnalyticsManager::Awake() {
-    isReady_ = false;
+    SdkGlobals().isAnalyticsReady = false;
     EnsureMainThreadDispatcher();
     // Loaded on creation rather than at Start, so a read in the very first frame has its default.
     const std::filesystem::path& resources =
@@ -32,11 +39,11 @@ void AnalyticsManager::Awake() {
 }
 
 void AnalyticsManager::OnSingletonDestroy() {
-    isReady_ = false;
+    SdkGlobals().isAnalyticsReady = false;
 }
 
 void AnalyticsManager::Start() {
-    isReady_ = false;
+    SdkGlobals().isAnalyticsReady = false;
     AnalyticsService* service = Sdk().analytics;
     if (!service) {
         OnDependencies(DependencyStatus::UnavailableMissing);
@@ -64,7 +71,7 @@ void AnalyticsManager::OnDependencies(DependencyStatus status) {
 }
 
 void AnalyticsManager::InitAnalytics() {
-    isReady_ = true;
+    SdkGlobals().isAnalyticsReady = true;
     StartLoggingEventTemp();
     if (RemoteConfigService* remote = Sdk().remoteConfig)
         remote->SetDefaults({{TK_Config::REMOTE_DRAW_THEME, "1"}});
@@ -89,7 +96,7 @@ engine::Routine AnalyticsManager::SessionTimer(int minutes, std::string label) {
 }
 
 void AnalyticsManager::LogEvent(const std::string& name) {
-    if (!isReady_ || !Sdk().analytics) {
+    if (!SdkGlobals().isAnalyticsReady || !Sdk().analytics) {
         _listTempEvent.push_back(name);
         return;
     }
@@ -98,7 +105,7 @@ void AnalyticsManager::LogEvent(const std::string& name) {
 }
 
 void AnalyticsManager::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
-    if (!isReady_ || !Sdk().analytics) {
+    if (!SdkGlobals().isAnalyticsReady || !Sdk().analytics) {
         TK_Utils::Log("LogEvent " + name + " with parameters before the service is ready: not sent",
                       LogType::Warning);
         return;

@@ -24,9 +24,9 @@ class AnalyticsManager : public TK_Singleton<AnalyticsManager> {
     std::string app;  // the service's application, once it is ready
 
     // The service has started; set only by this class, for the rest of the run.
-    static bool IsReady() { return isReady_; }
-    // Raised once the service is ready.
-    static inline Signal<> onAnalyticsInitSuccess;
+    static bool IsReady();
+    // Raised once the service is ready. (Lives in SdkGlobals().)
+    static Signal<>& onAnalyticsInitSuccess;
 
     void Awake() override;
     void Start() override;
@@ -63,7 +63,6 @@ class AnalyticsManager : public TK_Singleton<AnalyticsManager> {
 
     std::vector<std::string> _listTempEvent;
     std::optional<TK_RemoteConfig> _remoteConfigData;
-    static inline bool isReady_ = false;
 };
 
 }  // namespace TavrickSDK

@@ -11,6 +11,11 @@ namespace TavrickSDK {
 
 namespace {
 
+// The numbered events stop here: start_doll_0..10, completed_level_1..20, finish_doll_0..10.
+constexpr int kLastStartDollEvent = 10;
+constexpr int kLastCompletedLevelEvent = 20;
+constexpr int kLastFinishDollEvent = 10;
+
 bool OneOf(std::string_view name, std::initializer_list<std::string_view> names) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
@@ -22,7 +27,7 @@ void EventCatalogue::TrackStartCreateDoll() {
     if (!db)
         return;
     const int count = db->GetAmountStartCreateDoll();
-    if (count > 10)
+    if (count > kLastStartDollEvent)
         return;
     SDKManager::AddTrackingEvent("start_doll_" + std::to_string(count));
     db->SetAmountStartCreateDoll(count + 1);
@@ -34,10 +39,10 @@ void EventCatalogue::TrackLookCompleted() {
         return;
     const int n = db->GetAmountCharacterCreated() + 1;
     db->SetAmountCharacterCreated(n);
-    if (n > 20)
+    if (n > kLastCompletedLevelEvent)
         return;
     SDKManager::PushAFEvent("completed_level_" + std::to_string(n));
-    if (n <= 11)
+    if (n - 1 <= kLastFinishDollEvent)
         SDKManager::AddTrackingEvent("finish_doll_" + std::to_string(n - 1));
 }
 

@@ -17,6 +17,11 @@
 
 namespace TavrickSDK {
 
+namespace {
+// The numbered attribution event of each display stops here: af_inters_displayed_1..20_times.
+constexpr int kLastCountedDisplay = 20;
+}  // namespace
+
 double Interstitials::RetryDelay(int attempt) {
     return std::pow(2.0, std::min(6, attempt));
 }
@@ -114,7 +119,7 @@ void Interstitials::OnAdOpened() {
     const int count = TK_Data::AFInterDisplayedTime() + 1;
     TK_Data::SetAFInterDisplayedTime(count);
     TK_Utils::Log(fmt::format("ads inters displayed count {}", count));
-    if (count <= 20)
+    if (count <= kLastCountedDisplay)
         SDKManager::PushAFEvent(fmt::format("af_inters_displayed_{}_times", count));
     MediationManager::HideAdBreak();
 }

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "foundation/Config.h"
 #include "foundation/DataBaseManager.h"
 #include "sdk/AnalyticsManager.h"
 #include "sdk/Banner.h"
@@ -13,6 +14,7 @@
 #include "sdk/Rewarded.h"
 #include "sdk/SdkHost.h"
 #include "sdk/SdkServices.h"
+#include "sdk/SdkState.h"
 #include "sdk/TK_Config.h"
 #include "sdk/TK_Data.h"
 #include "sdk/TK_Utils.h"
@@ -29,8 +31,15 @@ engine::Ref<T> FindOrAdd(engine::Node& node) {
 
 }  // namespace
 
+Signal<bool>& MediationManager::onAdsStateChange = SdkGlobals().onAdsStateChange;
+bool& MediationManager::IsSkipResumeAds = SdkGlobals().isSkipResumeAds;
+
+bool MediationManager::IsShowingAds() {
+    return SdkGlobals().isShowingAds;
+}
+
 void MediationManager::Awake() {
-    isShowingAds_ = false;
+    SdkGlobals().isShowingAds = false;
     EnsureMainThreadDispatcher();
     _interAd = FindOrAdd<Interstitials>(GetNode());
     _rewardAd = FindOrAdd<Rewarded>(GetNode());
@@ -41,7 +50,7 @@ void MediationManager::OnSingletonDestroy() {
     AnalyticsManager::onAnalyticsInitSuccess.Disconnect(analyticsListener_);
     if (AdMediationSdk* sdk = Sdk().mediation)
         sdk->SetSdkEvents({});
-    isShowingAds_ = false;
+    SdkGlobals().isShowingAds = false;
 }
 
 void MediationManager::Start() {
@@ -93,7 +102,7 @@ void MediationManager::ShowInterstitials(bool isResume, std::function<void(bool)
             return inter->ShowInterstitial(true, std::move(callBack));
         return refuse();
     }
-    if (db && db->GetAmountClickTab() + 1 > 2)
+    if (db && db->GetAmountClickTab() + 1 >= CONFIG::FIRST_AD_TAB_CHANGE)
         return inter->ShowInterstitial(false, std::move(callBack));
     refuse();
 }
@@ -109,9 +118,9 @@ void MediationManager::ShowBanner(bool isEnable) {
 }
 
 void MediationManager::ToggleIsShowingAds(bool isShowing) {
-    if (isShowingAds_ == isShowing)
+    if (SdkGlobals().isShowingAds == isShowing)
         return;
-    isShowingAds_ = isShowing;
+    SdkGlobals().isShowingAds = isShowing;
     onAdsStateChange.Invoke(isShowing);
 }
 
@@ -131,7 +140,7 @@ void MediationManager::HideAdBreak() {
 void MediationManager::OnApplicationFocus(bool focus) {
     if (AdMediationSdk* sdk = Sdk().mediation)
         sdk->OnApplicationPause(!focus);
-    if (!focus || isShowingAds_)
+    if (!focus || SdkGlobals().isShowingAds)
         return;
     StopRoutine(resume_);
     resume_ = StartRoutine(ResumeAdsCorou());

@@ -25,12 +25,12 @@ class MediationManager : public TK_Singleton<MediationManager> {
   public:
     static constexpr double RESUME_DELAY_SECONDS = 0.5;
 
-    // Raised when IsShowingAds changes.
-    static inline Signal<bool> onAdsStateChange;
+    // Raised when IsShowingAds changes. (Both static fields live in SdkGlobals().)
+    static Signal<bool>& onAdsStateChange;
     // A full-screen ad covers the game.
-    static bool IsShowingAds() { return isShowingAds_; }
+    static bool IsShowingAds();
     // Skips the next resume ad; set just before the app loses focus for its own reasons.
-    static inline bool IsSkipResumeAds = false;
+    static bool& IsSkipResumeAds;
 
     std::string APP_KEY = "velmora-local";  // a setting of the build
 
@@ -72,7 +72,6 @@ class MediationManager : public TK_Singleton<MediationManager> {
     std::vector<std::vector<AnalyticsParameter>> _listTempImpressionData;
     Signal<>::Id analyticsListener_ = 0;
     engine::RoutineHandle resume_;
-    static inline bool isShowingAds_ = false;
 };
 
 }  // namespace TavrickSDK

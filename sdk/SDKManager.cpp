@@ -9,7 +9,7 @@ namespace TavrickSDK {
 
 void SDKManager::Awake() {
     if (AttributionSdk* attribution = Sdk().attribution)
-        attribution->SetHost(attributionHostPrefix, attributionHostName);
+        attribution->SetHost(Sdk().attributionHostPrefix, Sdk().attributionHostName);
 }
 
 void SDKManager::Start() {

@@ -10,11 +10,6 @@ namespace TavrickSDK {
 // event channels the game calls.
 class SDKManager : public TK_Singleton<SDKManager> {
   public:
-    // The attribution SDK's host, a setting of the build read on creation; empty keeps the SDK's
-    // standard host.
-    static inline std::string attributionHostPrefix;
-    static inline std::string attributionHostName;
-
     void Awake() override;
     void Start() override;
 

@@ -1,5 +1,7 @@
 #include "sdk/SdkServices.h"
 
+#include "foundation/GlobalState.h"
+
 namespace TavrickSDK {
 
 std::chrono::system_clock::time_point SdkServices::Now() const {
@@ -8,6 +10,8 @@ std::chrono::system_clock::time_point SdkServices::Now() const {
 
 SdkServices& Sdk() {
     static SdkServices services;
+    [[maybe_unused]] static const bool registered =
+        RegisterGlobalState("sdk services", [] { Sdk() = SdkServices{}; });
     return services;
 }
 

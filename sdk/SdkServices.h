@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "sdk/MainThreadQueue.h"
 
@@ -30,6 +31,10 @@ struct SdkServices {
     // The built-in resource folder holding the defaults asset; Services().files.resourceDir when
     // empty.
     std::filesystem::path resourceDir;
+    // The attribution SDK's host, read when SDKManager is created; empty keeps the SDK's standard
+    // host.
+    std::string attributionHostPrefix;
+    std::string attributionHostName;
     // Wall-clock time (ad expiry, log stamps); the system clock when unset.
     std::function<std::chrono::system_clock::time_point()> now;
     // SDK callbacks wait here for the main thread; MainThreadDispatcher drains it every frame.

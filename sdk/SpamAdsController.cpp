@@ -5,6 +5,7 @@
 #include "engine/Node.h"
 #include "engine/NodeTweens.h"
 #include "engine/Scene.h"
+#include "foundation/Config.h"
 #include "foundation/DataBaseManager.h"
 #include "sdk/AdMediationSdk.h"
 #include "sdk/Interstitials.h"
@@ -123,7 +124,7 @@ void SpamAdsController::ShowIfDue(int time) {
     if (host && host->IsFirstLoading())
         return;
     DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance();
-    if (!db || db->GetAmountClickTab() + 1 < 3)
+    if (!db || db->GetAmountClickTab() + 1 < CONFIG::FIRST_AD_TAB_CHANGE)
         return;
     if (!IsInterstitialDue() || IsShown())
         return;

@@ -4,7 +4,7 @@
 
 #include "engine/Node.h"
 #include "engine/Scene.h"
-#include "foundation/Singleton.h"
+#include "foundation/InstanceSlot.h"
 
 namespace TavrickSDK {
 
@@ -15,43 +15,30 @@ template <class T>
 class TK_Singleton : public engine::Component {
   public:
     static T* Instance() {
-        if (_isQuit)
+        if (Slot::Quit())
             return nullptr;
-        if (T* live = instance.Get())
+        if (T* live = Slot::Held())
             return live;
         engine::Scene* scene = engine::Scene::Current();
-        if (!scene)
-            return nullptr;
-        T* found = scene->FindObjectOfType<T>();
-        if (!found) {
-            std::string name = detail::FullTypeName<T>();
-            if (size_t dot = name.rfind('.'); dot != std::string::npos)
-                name.erase(0, dot + 1);
-            found = scene->CreateNode(name)->template AddComponent<T>();
-        }
-        instance = engine::Ref<T>(found);
-        return found;
+        return scene ? Slot::RecordFoundOrCreated(*scene, &NodeName) : nullptr;
     }
 
     // The held or live instance; never creates one.
     static T* FindInstance() {
-        if (_isQuit)
+        if (Slot::Quit())
             return nullptr;
-        if (T* live = instance.Get())
+        if (T* live = Slot::Held())
             return live;
         engine::Scene* scene = engine::Scene::Current();
         return scene ? scene->FindObjectOfType<T>() : nullptr;
     }
 
     // Forgets the held instance and the quit mark: a new scene starts afresh.
-    static void Reset() {
-        instance.Reset();
-        _isQuit = false;
-    }
-    static bool Exists() { return static_cast<bool>(instance); }
+    static void Reset() { Slot::Forget(); }
+    static bool Exists() { return !Slot::Empty(); }
 
     void OnDestroy() final {
-        _isQuit = true;
+        Slot::MarkQuit();
         OnSingletonDestroy();
     }
 
@@ -60,8 +47,14 @@ class TK_Singleton : public engine::Component {
     virtual void OnSingletonDestroy() {}
 
   private:
-    static inline engine::Ref<T> instance;
-    static inline bool _isQuit = false;
+    using Slot = InstanceSlot<T>;
+    // The type's own name, without its namespace.
+    static std::string NodeName() {
+        std::string name = detail::FullTypeName<T>();
+        if (size_t dot = name.rfind('.'); dot != std::string::npos)
+            name.erase(0, dot + 1);
+        return name;
+    }
 };
 
 }  // namespace TavrickSDK

@@ -13,6 +13,7 @@
 #include "engine/Scene.h"
 #include "foundation/DataBaseManager.h"
 #include "foundation/Extensions.h"
+#include "foundation/GamePorts.h"
 #include "foundation/SoundManager.h"
 #include "sdk/SpamAdsController.h"
 #include "shell/DoubleVFXController.h"
@@ -76,18 +77,27 @@ void UIManager::Awake() {
     HideNotification();
     isLoadBgConfigCompleted = false;
     bgConfigData = AllBackgroundConfigData{};
-    // The data store opens the daily bonus through the hub.
-    DataCore::DataBaseManager::spawnDailyBonusPopup = [] {
+    // What the layers below reach through the hub.
+    GamePorts& ports = Ports();
+    ports.openDailyBonus = [] {
         if (UIManager* hub = UIManager::Instance())
             hub->SpawnDailyBonusPopup();
     };
-    CoreSound::SoundManager::isBattleContext = [] {
+    ports.isBattleContext = [] {
         UIManager* hub = UIManager::Instance();
         if (!hub)
             return false;
         auto shown = [](const auto& screen) { return screen && screen->GetNode().ActiveInHierarchy(); };
         return shown(hub->randThemeScr) || shown(hub->pkScr) || shown(hub->scoringScr) ||
                shown(hub->pkCompletedScr) || (shown(hub->gameScr) && hub->themeId >= 1);
+    };
+    ports.stageBackground = [] {
+        UIManager* hub = UIManager::Instance();
+        return hub ? hub->GetBG() : engine::Sprite{};
+    };
+    ports.canvasSize = [] {
+        UIManager* hub = UIManager::Instance();
+        return hub ? engine::Vec2{hub->UI_Width, hub->UI_Height} : engine::Vec2{};
     };
 }
 

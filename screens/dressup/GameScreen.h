@@ -7,6 +7,7 @@
 
 #include "doll/CatalogRecords.h"
 #include "engine/Ref.h"
+#include "foundation/Config.h"
 #include "shell/ScreenContracts.h"
 #include "shell/StageContracts.h"
 
@@ -68,7 +69,7 @@ class GameScreen : public GameScreenBase, public StageZoomScreen {
 
     static constexpr float kMoveTime = 0.5f;
     static constexpr float kHintDelay = 0.25f;
-    static constexpr int kFreeTabChanges = 3;  // tab changes below this count bring no ad break
+    static constexpr int kFreeTabChanges = CONFIG::FIRST_AD_TAB_CHANGE;  // below it: no ad break
     static constexpr int kAdBreakSeconds = 3;
     static constexpr int kBonusUnlocked = 5, kBonusHint = 10;
 

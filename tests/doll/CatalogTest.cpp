@@ -3,6 +3,7 @@
 #include "doll/CategoryController.h"
 #include "doll/ItemDataJson.h"
 #include "foundation/DataBaseManager.h"
+#include "foundation/GlobalState.h"
 #include "platform/MemoryPreferenceStore.h"
 
 using SimpleDoll::CategoryController;
@@ -31,6 +32,7 @@ struct Fixture {
     CategoryController* catalog = nullptr;
 
     explicit Fixture(std::vector<CategoryPtr> reference = {}, const std::string& unlocked = "") {
+        ResetGlobalState();
         Services().prefs = &prefs;
         engine::Scene::SetCurrent(&scene);
         prefs.SetString("ITEM_UNLOCK_DOLL_HC1", unlocked);
@@ -41,10 +43,7 @@ struct Fixture {
         catalog->_categoryData = std::move(reference);
         node->SetActive(true);
     }
-    ~Fixture() {
-        Services() = GameServices{};
-        engine::Scene::SetCurrent(nullptr);
-    }
+    ~Fixture() { ResetGlobalState(); }
 };
 
 CategoryPtr Ref(const char* name, std::initializer_list<const char*> items) {

@@ -10,6 +10,7 @@
 #include "doll/CharacterController.h"
 #include "engine/Scene.h"
 #include "foundation/DataBaseManager.h"
+#include "foundation/GlobalState.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/Reachability.h"
 #include "skeleton/SkeletonData.h"
@@ -109,6 +110,7 @@ struct Fixture {
     std::shared_ptr<skeleton::SkeletonData> data;
 
     Fixture() {
+        ResetGlobalState();
         Services().prefs = &prefs;
         Services().reachability = &online;
         engine::Scene::SetCurrent(&scene);
@@ -128,10 +130,7 @@ struct Fixture {
         doll->isGetDataMain = true;
         doll->tracks = {"idle", "pose1", "pose2", "pose3", "pose1b", "pose2b", "pose3b"};
     }
-    ~Fixture() {
-        Services() = GameServices{};
-        engine::Scene::SetCurrent(nullptr);
-    }
+    ~Fixture() { ResetGlobalState(); }
     void Steps(int n) {
         for (int i = 0; i < n; ++i) scene.Step(1.0 / 60);
     }

@@ -4,6 +4,7 @@
 #include "engine/Camera.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Renderer.h"
+#include "foundation/GamePorts.h"
 #include "tests/doll/DollFixture.h"
 #include "ui/Canvas.h"
 #include "ui/Image.h"
@@ -119,7 +120,7 @@ TEST(Snapshot, SquareIs400AndFullScreenFollowsTheCanvasSize) {
     Fixture f;
     {
         SnapshotRig rig(f);
-        SimpleDoll::CharacterController::shell.canvasSize = [] { return engine::Vec2{1080.7f, 2400.9f}; };
+        Ports().canvasSize = [] { return engine::Vec2{1080.7f, 2400.9f}; };
         f.Steps(1);
         int ok = 0, failed = 0;
         engine::Picture square, full;
@@ -150,6 +151,5 @@ TEST(Snapshot, SquareIs400AndFullScreenFollowsTheCanvasSize) {
         EXPECT_EQ(ok, 2) << "no camera: failure only";
         EXPECT_EQ(failed, 1);
         f.scene.SetHost(nullptr);
-        SimpleDoll::CharacterController::shell = {};
     }
 }

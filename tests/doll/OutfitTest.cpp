@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "foundation/Extensions.h"
 #include "tests/doll/DollFixture.h"
+#include "tests/support/LogCapture.h"
 
 using dolltest::Fixture;
 using SimpleDoll::CategoryController;
@@ -157,6 +160,46 @@ TEST(Outfit, GetItemUse) {
     ASSERT_EQ(f.doll->GetItemUse("07_Dress").size(), 1u);
     f.doll->RemoveItem(Item("07_Dress", "01"));
     EXPECT_TRUE(f.doll->GetItemUse("07_Dress").empty());
+}
+
+// A failed operation keeps the doll as it was and says so at warning level: which doll, which
+// operation, on what, and why.
+TEST(Outfit, FailuresAreWarnedWithTheOperationAndItsSubject) {
+    Fixture f;
+    f.Steps(1);
+    struct Case {
+        const char* name;
+        std::function<void(CharacterController&)> act;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"an item of an unnumbered category",
+         [](CharacterController& d) { d.ChangeItem(ItemData("01", "Hats")); },
+         "doll 'Doll': ChangeItem 'Hats/01' failed: no category number in 'Hats'"},
+        {"a removal past a short outfit's end",
+         [](CharacterController& d) {
+             d.combinedSkins.resize(5);
+             d.RemoveItem(Item("08_Shirt", "01"));
+         },
+         "doll 'Doll': RemoveItem '08_Shirt/01' failed: the outfit has no position 10"},
+        {"what is worn past a short outfit's end",
+         [](CharacterController& d) {
+             d.combinedSkins.resize(5);
+             EXPECT_TRUE(d.GetItemUse("08_Shirt").empty());
+         },
+         "doll 'Doll': GetItemUse '08_Shirt' failed: the outfit has no position 8"},
+        {"an outfit string too short to rebuild",
+         [](CharacterController& d) { d.QuickSetItem("01_Pose/01"); },
+         "doll 'Doll': QuickSetItem '01_Pose/01' failed: the outfit has no position 7"},
+    };
+    for (const Case& c : cases) {
+        f.doll->ResetItem();
+        testsupport::LogCapture log;
+        c.act(*f.doll);
+        EXPECT_TRUE(log.HasAt(spdlog::level::warn, c.warning)) << c.name;
+    }
+    f.doll->ResetItem();
+    EXPECT_EQ(f.Pos(8), "08_Shirt/01") << "a full outfit repairs the doll";
 }
 
 TEST(Colours, EachGroupTintsExactlyItsSlots) {

@@ -2,6 +2,8 @@
 
 #include "foundation/DataBaseManager.h"
 #include "foundation/Extensions.h"
+#include "foundation/GamePorts.h"
+#include "foundation/GlobalState.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/Reachability.h"
 
@@ -21,18 +23,15 @@ struct Fixture {
     DataBaseManager* db = nullptr;
 
     explicit Fixture(bool reachable = true) {
+        ResetGlobalState();
         Services().prefs = &prefs;
         Services().reachability = reachable ? &online : &offline;
         Services().today = [this] { return date; };
-        DataBaseManager::spawnDailyBonusPopup = [this] { ++spawned; };
+        Ports().openDailyBonus = [this] { ++spawned; };
         engine::Scene::SetCurrent(&scene);
         db = DataBaseManager::Instance();
     }
-    ~Fixture() {
-        Services() = GameServices{};
-        DataBaseManager::spawnDailyBonusPopup = nullptr;
-        engine::Scene::SetCurrent(nullptr);
-    }
+    ~Fixture() { ResetGlobalState(); }
     void Steps(int n) {
         for (int i = 0; i < n; ++i) scene.Step(1.0 / 60);
     }

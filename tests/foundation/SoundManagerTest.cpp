@@ -5,6 +5,8 @@
 
 #include "engine/AudioSystem.h"
 #include "foundation/DataBaseManager.h"
+#include "foundation/GamePorts.h"
+#include "foundation/GlobalState.h"
 #include "foundation/SoundManager.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/Reachability.h"
@@ -46,6 +48,7 @@ struct Fixture {
     SoundManager* sound = nullptr;
 
     Fixture() {
+        ResetGlobalState();
         fs::create_directories(dir / "Sounds");
         WriteWav(dir / "Sounds" / "BGM.wav", 30);
         WriteWav(dir / "Sounds" / "BattleBGM.wav", 30);
@@ -55,15 +58,13 @@ struct Fixture {
         Services().reachability = &online;
         Services().audio = &audio;
         Services().files.resourceDir = dir;
-        SoundManager::isBattleContext = [this] { return battle; };
+        Ports().isBattleContext = [this] { return battle; };
         engine::Scene::SetCurrent(&scene);
         sound = SoundManager::Instance();
         Steps(1);  // Start: home music
     }
     ~Fixture() {
-        SoundManager::isBattleContext = nullptr;
-        Services() = GameServices{};
-        engine::Scene::SetCurrent(nullptr);
+        ResetGlobalState();
         fs::remove_all(dir);
     }
     void Steps(int n) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "foundation/GamePorts.h"
 #include "foundation/SoundManager.h"
 #include "screens/settings/SwitchUIButtonController.h"
 #include "tests/screens/SettingsWorld.h"
@@ -35,11 +36,9 @@ void ExpectSettled(const SwitchUIButtonController& s, bool on) {
 
 // The hub's battle test, replaced for one test.
 struct BattleContext {
-    std::function<bool()> saved = CoreSound::SoundManager::isBattleContext;
-    explicit BattleContext(bool battle) {
-        CoreSound::SoundManager::isBattleContext = [battle] { return battle; };
-    }
-    ~BattleContext() { CoreSound::SoundManager::isBattleContext = saved; }
+    std::function<bool()> saved = Ports().isBattleContext;
+    explicit BattleContext(bool battle) { Ports().isBattleContext = [battle] { return battle; }; }
+    ~BattleContext() { Ports().isBattleContext = saved; }
 };
 
 }  // namespace

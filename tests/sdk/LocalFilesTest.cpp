@@ -52,7 +52,7 @@ TEST(JsonLines, AnalyticsEventsOneLineEach) {
         << "in order";
     EXPECT_EQ(lines[2]["event"], "bad \xef\xbf\xbd text") << "a bad byte does not lose the line";
     EXPECT_EQ(lines[3]["event"], "start_doll_0");
-    Sdk() = SdkServices{};
+    ResetGlobalState();
 }
 
 TEST(JsonLines, AttributionEventsAndRevenue) {
@@ -164,7 +164,7 @@ TEST(LocalRemoteConfig, ThrottlesFrequentFetches) {
     remote.FetchAsync(3600s, nullptr);
     remote.FetchAsync(3600s, nullptr);
     EXPECT_EQ(remote.Info().lastFetchStatus, LastFetchStatus::Success);
-    Sdk() = SdkServices{};
+    ResetGlobalState();
 }
 
 TEST(LocalRemoteConfig, TheCommandLineFileWins) {

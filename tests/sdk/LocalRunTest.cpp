@@ -155,7 +155,7 @@ TEST(LocalRun, TwoMinutesWriteTheExpectedEventsToTheJsonLinesFiles) {
         1)
         << "only the 2-minute mark has passed";
 
-    w.DropScene();
+    w.scene.reset();  // the process state stays: the services themselves must let go of it
     services.reset();
     EXPECT_EQ(Sdk().mediation, nullptr) << "nothing points at the services once they are gone";
 }

@@ -15,12 +15,10 @@
 #include <string>
 #include <vector>
 
-#include <spdlog/sinks/base_sink.h>
-#include <spdlog/spdlog.h>
-
 #include "engine/Scene.h"
 #include "foundation/DataBaseManager.h"
 #include "foundation/GameServices.h"
+#include "foundation/GlobalState.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/Reachability.h"
 #include "sdk/AdMediationSdk.h"
@@ -35,70 +33,13 @@
 #include "sdk/SdkHost.h"
 #include "sdk/SdkServices.h"
 #include "sdk/local/HouseAdView.h"
+#include "tests/support/LogCapture.h"
 
 namespace sdktest {
 
 using namespace TavrickSDK;
 
-// Every log line while alive, with its level; the SDK's prefix is kept.
-class LogCapture {
-  public:
-    struct Line {
-        spdlog::level::level_enum level;
-        std::string text;
-    };
-
-    LogCapture() : sink_(std::make_shared<Sink>()), previous_(spdlog::default_logger()) {
-        auto logger = std::make_shared<spdlog::logger>("capture", sink_);
-        logger->set_level(spdlog::level::trace);
-        spdlog::set_default_logger(logger);
-    }
-    ~LogCapture() { spdlog::set_default_logger(previous_); }
-
-    std::vector<Line> Lines() const {
-        std::lock_guard<std::mutex> guard(sink_->lock);
-        return sink_->lines;
-    }
-    // Lines holding `fragment`.
-    int Count(std::string_view fragment) const {
-        int n = 0;
-        for (const Line& line : Lines()) n += line.text.find(fragment) != std::string::npos ? 1 : 0;
-        return n;
-    }
-    bool Has(std::string_view fragment) const { return Count(fragment) > 0; }
-    // The first line holding `fragment`, or "".
-    std::string Find(std::string_view fragment) const {
-        for (const Line& line : Lines()) {
-            if (line.text.find(fragment) != std::string::npos)
-                return line.text;
-        }
-        return "";
-    }
-    bool HasAt(spdlog::level::level_enum level, std::string_view fragment) const {
-        for (const Line& line : Lines()) {
-            if (line.level == level && line.text.find(fragment) != std::string::npos)
-                return true;
-        }
-        return false;
-    }
-    void Clear() {
-        std::lock_guard<std::mutex> guard(sink_->lock);
-        sink_->lines.clear();
-    }
-
-  private:
-    struct Sink : spdlog::sinks::base_sink<std::mutex> {
-        std::mutex lock;
-        std::vector<Line> lines;
-        void sink_it_(const spdlog::details::log_msg& msg) override {
-            std::lock_guard<std::mutex> guard(lock);
-            lines.push_back({msg.level, std::string(msg.payload.begin(), msg.payload.end())});
-        }
-        void flush_() override {}
-    };
-    std::shared_ptr<Sink> sink_;
-    std::shared_ptr<spdlog::logger> previous_;
-};
+using testsupport::LogCapture;
 
 // --- Scripted vendor SDKs: they record what the layer asks and raise events when the test says.
 
@@ -342,15 +283,6 @@ inline constexpr const char* kDefaultsAsset = R"({"Data": [
   {"VariableName": "greeting", "Type": "STRING", "DefaultValue": "hello"}
 ]})";
 
-inline void ResetSdkSingletons() {
-    AnalyticsManager::Reset();
-    SDKManager::Reset();
-    MediationManager::Reset();
-    MainThreadDispatcher::Reset();
-    HouseAdView::Reset();
-    MediationManager::IsSkipResumeAds = false;
-}
-
 // A scene over in-memory preferences with the scripted SDKs installed and the defaults asset in a
 // temporary resource folder. Steps on the fixed clock (1/60 s).
 class SdkWorld {
@@ -375,12 +307,28 @@ class SdkWorld {
     explicit SdkWorld(const char* defaultsAsset = kDefaultsAsset) {
         if (defaultsAsset)
             resources.Write("RemoteConfig/RemoteConfigData.json", defaultsAsset);
+        NewScene();
+    }
+    ~SdkWorld() { DropScene(); }
+
+    // The scene goes, and with it everything the process kept.
+    void DropScene() {
+        scene.reset();
+        ResetGlobalState();
+    }
+    // A new run of the game: a fresh process state over the same stores and scripted SDKs.
+    void NewScene() {
+        DropScene();
+        Install();
+        scene = std::make_unique<engine::Scene>();
+        engine::Scene::SetCurrent(scene.get());
+    }
+    void Install() {
         Services().prefs = &prefs;
         Services().reachability = &network;
         Services().files.resourceDir = resources.Path();
         Services().files.dataDir = resources.Path();
         SdkServices& sdk = Sdk();
-        sdk = SdkServices{};
         sdk.mediation = &mediation;
         sdk.appOpen = &appOpen;
         sdk.analytics = &analytics;
@@ -389,27 +337,6 @@ class SdkWorld {
         sdk.gameAnalytics = &gameAnalytics;
         sdk.host = &host;
         sdk.now = [this] { return now; };
-        NewScene();
-    }
-    ~SdkWorld() {
-        DropScene();
-        Sdk() = SdkServices{};
-        Services() = GameServices{};
-    }
-
-    void DropScene() {
-        if (scene) {
-            engine::Scene::SetCurrent(nullptr);
-            scene.reset();
-        }
-        ResetSdkSingletons();
-        DataCore::DataBaseManager::spawnDailyBonusPopup = nullptr;
-    }
-    void NewScene() {
-        DropScene();
-        Sdk().mainThread->Clear();
-        scene = std::make_unique<engine::Scene>();
-        engine::Scene::SetCurrent(scene.get());
     }
 
     void Step(int frames = 1) {

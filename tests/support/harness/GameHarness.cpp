@@ -9,6 +9,7 @@
 #include "engine/ImageCodec.h"
 #include "engine/Renderer.h"
 #include "foundation/GameServices.h"
+#include "foundation/GlobalState.h"
 #include "platform/Files.h"
 #include "screens/ScreenTemplates.h"
 #include "sdk/AnalyticsManager.h"
@@ -44,7 +45,6 @@ GameHarness::~GameHarness() {
     scene_.reset();
     engine::Scene::SetCurrent(nullptr);
     sdk_.reset();
-    TavrickSDK::Sdk() = TavrickSDK::SdkServices{};  // the hub it named is gone
     ui::Text::ClearCache();
     ui::Fonts::Shutdown();
     CoreUI::GameResources::Unbind();
@@ -53,7 +53,7 @@ GameHarness::~GameHarness() {
     if (surface_)
         SDL_FreeSurface(surface_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    Services() = GameServices{};
+    ResetGlobalState();
     std::error_code ec;
     fs::remove_all(dataDir_, ec);
 }
@@ -72,6 +72,8 @@ bool GameHarness::Boot() {
     }
     audio_ = std::make_unique<engine::AudioSystem>(engine::AudioMode::Simulated);
     const fs::path build = BuildDir();
+    // An earlier world of this process left its instances, quit marks and flags behind.
+    ResetGlobalState();
     if (build.empty()) {
         error_ = "VELMORA_BUILD_DIR is not set";
         return false;
@@ -80,13 +82,6 @@ bool GameHarness::Boot() {
     Services().reachability = &reachability_;
     Services().audio = audio_.get();
     Services().files = {dataDir_, build / "assets", build / "resources"};
-    // An earlier scene of this process left the SDK managers marked as quitting.
-    TavrickSDK::AnalyticsManager::Reset();
-    TavrickSDK::SDKManager::Reset();
-    TavrickSDK::MediationManager::Reset();
-    TavrickSDK::MainThreadDispatcher::Reset();
-    TavrickSDK::HouseAdView::Reset();
-    TavrickSDK::MediationManager::IsSkipResumeAds = false;
     CoreUI::GameResources::Bind(renderer_.get());
     ui::Fonts::SetFolder(build / "assets" / "fonts");
 
