@@ -13,7 +13,7 @@
 #include "ui/Text.h"
 
 void SystemCheck::Awake() {
-    instance = engine::Ref<SystemCheck>(this);
+    InstanceSlot<SystemCheck>::Record(this);
 }
 
 void SystemCheck::OnDisable() {
@@ -22,8 +22,8 @@ void SystemCheck::OnDisable() {
 }
 
 void SystemCheck::OnDestroy() {
-    if (instance.Get() == this)
-        instance.Reset();
+    if (InstanceSlot<SystemCheck>::Held() == this)
+        InstanceSlot<SystemCheck>::Record(nullptr);
 }
 
 bool SystemCheck::IsMobileDevice() {

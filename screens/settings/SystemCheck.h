@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "foundation/InstanceSlot.h"
 
 namespace engine {
 class Node;
@@ -18,7 +19,8 @@ class Text;
 
 class SystemCheck : public engine::Component {
   public:
-    static inline engine::Ref<SystemCheck> instance;
+    // The live watch, if any (one per run; forgotten by the global reset).
+    static SystemCheck* Instance() { return InstanceSlot<SystemCheck>::Held(); }
 
     std::string platformDevice;  // as SDL names it, from the last IsMobileDevice
     float _frequency = 1;        // seconds between frame-rate samples

@@ -21,7 +21,7 @@ engine::Node& Popup(SettingsWorld& w) {
 TEST(Connectivity, NoInternetPopupFollowsTheConnection) {
     SettingsWorld w;
     ASSERT_TRUE(w.ReachSettledHome()) << w.game.Error();
-    ASSERT_EQ(SystemCheck::instance.Get(), w.check);
+    ASSERT_EQ(SystemCheck::Instance(), w.check);
     engine::Node& popup = Popup(w);
     EXPECT_FALSE(popup.ActiveSelf());
     EXPECT_TRUE(w.check->IsConnectInternet());

@@ -57,10 +57,6 @@ struct PartsWorld : dolltest::Fixture {
     ui::RectTransform* root = nullptr;
 
     PartsWorld() {
-        // The previous world's scene marked the SDK managers as quitting when it went.
-        TavrickSDK::MediationManager::Reset();
-        TavrickSDK::MainThreadDispatcher::Reset();
-        TavrickSDK::Sdk() = TavrickSDK::SdkServices{};
         TavrickSDK::Sdk().mediation = &ads;
         noAds = scene.CreateNode("NoAds");
         engine::Node* hubNode = scene.CreateNode("Hub");
@@ -73,11 +69,6 @@ struct PartsWorld : dolltest::Fixture {
         root = ui::CreateUiNode(scene, "Root", nullptr);
         root->SetSizeDelta({1080, 1920});
         Steps(3);
-    }
-    ~PartsWorld() {
-        TavrickSDK::MediationManager::Reset();
-        TavrickSDK::MainThreadDispatcher::Reset();
-        TavrickSDK::Sdk() = TavrickSDK::SdkServices{};
     }
     void Seconds(double s) { Steps(static_cast<int>(s * 60 + 0.5)); }
     bool NoAdsShown() const { return noAds->ActiveSelf(); }

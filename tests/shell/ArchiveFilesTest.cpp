@@ -6,6 +6,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "foundation/GlobalState.h"
 #include "engine/ImageCodec.h"
 #include "engine/Node.h"
 #include "engine/Renderer.h"
@@ -92,9 +93,7 @@ struct ArchiveFixture : ::testing::Test {
     }
     void TearDown() override {
         CoreUI::SetGallerySaver(nullptr);
-        TavrickSDK::Sdk().attribution = nullptr;
-        Services() = GameServices{};
-        engine::Scene::SetCurrent(nullptr);
+        ResetGlobalState();
         std::error_code ec;
         fs::remove_all(root, ec);
     }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/GlobalState.h"
 #include "doll/CharacterController.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
@@ -266,8 +267,7 @@ struct SpawnWorld {
         Steps(1);
     }
     ~SpawnWorld() {
-        Services() = GameServices{};
-        engine::Scene::SetCurrent(nullptr);
+        ResetGlobalState();
     }
     SpawnWorld(const SpawnWorld&) = delete;
     SpawnWorld& operator=(const SpawnWorld&) = delete;

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "foundation/GlobalState.h"
 #include "doll/CharacterController.h"
 #include "doll/UISkeletonController.h"
 #include "engine/ImageCodec.h"
@@ -135,12 +136,11 @@ class StageFixture : public ::testing::Test {
         // Everything holding textures goes before the renderer.
         hub = nullptr;
         sceneHolder_.reset();
-        engine::Scene::SetCurrent(nullptr);
+        ResetGlobalState();
         CoreUI::GameResources::Unbind();
         renderer_.reset();
         if (surface_)
             SDL_FreeSurface(surface_);
-        Services() = GameServices{};
         std::error_code ec;
         fs::remove_all(root_, ec);
     }

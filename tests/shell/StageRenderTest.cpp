@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "foundation/GlobalState.h"
 #include "doll/CategoryController.h"
 #include "doll/CharacterController.h"
 #include "doll/ItemDataJson.h"
@@ -80,12 +81,11 @@ class StageRenderTest : public ::testing::TestWithParam<std::pair<int, int>> {
     }
     void TearDown() override {
         scene_.reset();
-        engine::Scene::SetCurrent(nullptr);
+        ResetGlobalState();
         CoreUI::GameResources::Unbind();
         renderer_.reset();
         if (surface_)
             SDL_FreeSurface(surface_);
-        Services() = GameServices{};
         std::error_code ec;
         fs::remove_all(dataDir_, ec);
     }

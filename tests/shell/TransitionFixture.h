@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/GlobalState.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "foundation/GameServices.h"
@@ -32,8 +33,7 @@ struct TransitionFixture : ::testing::Test {
         canvas = scene.CreateNode("Canvas")->AddComponent<ui::Canvas>();
     }
     void TearDown() override {
-        Services() = GameServices{};
-        engine::Scene::SetCurrent(nullptr);
+        ResetGlobalState();
     }
 
     void Steps(int n) {

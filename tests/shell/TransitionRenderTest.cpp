@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "foundation/GlobalState.h"
 #include "TransitionFixture.h"
 #include "doll/CategoryController.h"
 #include "doll/CharacterController.h"
@@ -66,8 +67,7 @@ struct TransitionRender : ::testing::Test {
         textures.reset();
         renderer.reset();
         surface.reset();
-        Services() = GameServices{};
-        engine::Scene::SetCurrent(nullptr);
+        ResetGlobalState();
     }
 
     void Start(int w, int h, engine::Color clear) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/GlobalState.h"
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
@@ -39,8 +40,7 @@ struct WidgetsFixture : ::testing::Test {
         canvas = scene.CreateNode("Canvas")->AddComponent<ui::Canvas>();
     }
     void TearDown() override {
-        Services() = GameServices{};
-        engine::Scene::SetCurrent(nullptr);
+        ResetGlobalState();
     }
     DataCore::DataBaseManager& Db() { return *DataCore::DataBaseManager::Instance(); }
     double Now() const { return scene.GetTime().time; }
