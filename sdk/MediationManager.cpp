@@ -38,7 +38,7 @@ void MediationManager::Awake() {
 }
 
 void MediationManager::OnSingletonDestroy() {
-    AnalyticsManager::onAnalyticsInitSuccess.Disconnect(analyticsListener_);
+    AnalyticsManager::onAnalyticsInitSuccess.RemoveListener(analyticsListener_);
     if (AdMediationSdk* sdk = Sdk().mediation)
         sdk->SetSdkEvents({});
     isShowingAds_ = false;
@@ -46,7 +46,7 @@ void MediationManager::OnSingletonDestroy() {
 
 void MediationManager::Start() {
     IsSkipResumeAds = true;  // the app's first focus brings no resume ad
-    analyticsListener_ = AnalyticsManager::onAnalyticsInitSuccess.Connect([self = engine::Ref(this)] {
+    analyticsListener_ = AnalyticsManager::onAnalyticsInitSuccess.AddListener([self = engine::Ref(this)] {
         if (self)
             self->OnAnalyticsInitSuccess();
     });
