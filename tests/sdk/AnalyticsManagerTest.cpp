@@ -134,12 +134,12 @@ TEST(RemoteFetch, NothingFetchedHandsOverNoCatalogAndAnEmptyBackgroundConfigurat
     EXPECT_EQ(TK_Data::GetIntData("ads_interval"), 30);
 }
 
-TEST(SdkStart, SdkManagerStartsTheAttributionAddOnAndGameAnalytics) {
+TEST(SdkStart, SdkManagerStartsTheAttributionAddOnAndGameplayAnalytics) {
     SdkWorld w;
     w.StartSdk();
     EXPECT_EQ(w.attribution.hostSets, 1) << "on creation";
     w.Step(1);
-    EXPECT_EQ(w.gameAnalytics.initialised, 1);
+    EXPECT_EQ(w.gameplayAnalytics.initialised, 1);
     EXPECT_TRUE(w.attribution.adRevenueStarted);
     SDKManager::PushAFEvent("completed_level_1");
     EXPECT_EQ(w.attribution.events, std::vector<std::string>{"completed_level_1"});
