@@ -1,6 +1,7 @@
 # cmake -DSOURCE_DIR=<root> -P CheckLayers.cmake
 # Fails listing every include of a folder that the including file's folder may not use
 # (cmake/Layers.cmake), and every include that climbs out with "..".
+cmake_minimum_required(VERSION 3.25)  # the same policies as the build
 include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "CheckLayers: pass -DSOURCE_DIR=<the source root>")
