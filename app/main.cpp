@@ -64,7 +64,12 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingFile);
     std::vector<std::string> taps;
     cli.add_option("--tap", taps, "Headless: tap X,Y (window pixels) at frame F, written X,Y@F; repeatable");
+    std::string logLevel = "info";
+    cli.add_option("--log-level", logLevel, "Log detail: trace, debug, info, warn, error or off")
+        ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}))
+        ->default_val(logLevel);
     CLI11_PARSE(cli, argc, argv);
+    spdlog::set_level(spdlog::level::from_str(logLevel));
     for (const std::string& tap : taps) {
         platform::LaunchOptions::ScriptedTap t{};
         long long frame = 0;

@@ -15,7 +15,10 @@ if(VELMORA_SANITIZE)
   target_link_options(velmora_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# One static library per top folder: every .cpp under it.
+include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
+
+# One static library per top folder: every .cpp under it. DEPS are what its files include: the
+# game libraries its layer allows (checked here) and the packages.
 function(velmora_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -25,6 +28,8 @@ function(velmora_library name)
     file(WRITE ${sources} "")
   endif()
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  velmora_check_links(${name} ${ARG_DEPS})
+  # Its own folder only: the folders below come with the libraries it links.
+  velmora_include_tree(${name} PUBLIC ${name})
   target_link_libraries(${name} PUBLIC velmora_options ${ARG_DEPS})
 endfunction()

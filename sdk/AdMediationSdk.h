@@ -74,7 +74,7 @@ class AdMediationSdk {
 
     // The name sent as "ad_platform" and the network type of its ad revenue.
     virtual std::string PlatformName() const = 0;
-    virtual MediationNetwork NetworkType() const = 0;
+    virtual std::string NetworkType() const = 0;
 
     virtual void LoadInterstitial() = 0;
     virtual bool IsInterstitialReady() = 0;

@@ -12,21 +12,8 @@ struct AdError {
     std::string ToString() const { return std::to_string(code) + ": " + message; }
 };
 
-// Mediation networks as the attribution SDK's ad-revenue channel names them.
-enum class MediationNetwork { Custom, IronSource, GoogleAdMob, ApplovinMax };
-
-inline const char* MediationNetworkName(MediationNetwork network) {
-    switch (network) {
-        case MediationNetwork::IronSource:
-            return "ironsource";
-        case MediationNetwork::GoogleAdMob:
-            return "googleadmob";
-        case MediationNetwork::ApplovinMax:
-            return "applovinmax";
-        case MediationNetwork::Custom:
-            break;
-    }
-    return "custom";
-}
+// The ad-revenue channel the attribution SDK files an ad network's revenue under, when the ad
+// settings name none.
+inline constexpr const char* DEFAULT_NETWORK_TYPE = "custom";
 
 }  // namespace TavrickSDK

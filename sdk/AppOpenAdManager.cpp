@@ -192,7 +192,7 @@ void AppOpenAdManager::LogImpression(const AdValue& adValue) {
         }
         if (TavrickSDK::AttributionSdk* attribution = Sdk().attribution) {
             attribution->LogAdRevenue(adapter.adSourceName,
-                                      sdk ? sdk->NetworkType() : TavrickSDK::MediationNetwork::Custom, value,
+                                      sdk ? sdk->NetworkType() : TavrickSDK::DEFAULT_NETWORK_TYPE, value,
                                       adValue.currencyCode, revenueParameters);
         }
         TK_Utils::Log(fmt::format(" AOA: Log adRevenue - adSourceName {} - value {} - currencyCode {}",

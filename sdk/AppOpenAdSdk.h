@@ -76,7 +76,7 @@ class AppOpenAdSdk {
 
     // The name sent as "ad_platform" and the network type of its ad revenue.
     virtual std::string NetworkName() const = 0;
-    virtual MediationNetwork NetworkType() const = 0;
+    virtual std::string NetworkType() const = 0;
 };
 
 }  // namespace TavrickSDK

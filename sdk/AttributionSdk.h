@@ -17,14 +17,14 @@ class AttributionSdk {
     virtual void SetHost(const std::string& hostPrefix, const std::string& hostName) = 0;
     virtual void SendEvent(const std::string& name, const StringMap& values) = 0;
     virtual void StartAdRevenue() = 0;
-    virtual void LogAdRevenue(const std::string& networkName, MediationNetwork networkType, double revenue,
+    virtual void LogAdRevenue(const std::string& networkName, const std::string& networkType, double revenue,
                               const std::string& currency, const StringMap& parameters) = 0;
 };
 
-// The game analytics SDK: only initialised; the game sends it nothing of its own.
-class GameAnalyticsSdk {
+// The gameplay analytics SDK: only initialised; the game sends it nothing of its own.
+class GameplayAnalyticsSdk {
   public:
-    virtual ~GameAnalyticsSdk() = default;
+    virtual ~GameplayAnalyticsSdk() = default;
     virtual void Initialize() = 0;
 };
 

@@ -47,7 +47,7 @@ void MediationManager::Awake() {
 }
 
 void MediationManager::OnSingletonDestroy() {
-    AnalyticsManager::onAnalyticsInitSuccess.Disconnect(analyticsListener_);
+    AnalyticsManager::onAnalyticsInitSuccess.RemoveListener(analyticsListener_);
     if (AdMediationSdk* sdk = Sdk().mediation)
         sdk->SetSdkEvents({});
     SdkGlobals().isShowingAds = false;
@@ -55,7 +55,7 @@ void MediationManager::OnSingletonDestroy() {
 
 void MediationManager::Start() {
     IsSkipResumeAds = true;  // the app's first focus brings no resume ad
-    analyticsListener_ = AnalyticsManager::onAnalyticsInitSuccess.Connect([self = engine::Ref(this)] {
+    analyticsListener_ = AnalyticsManager::onAnalyticsInitSuccess.AddListener([self = engine::Ref(this)] {
         if (self)
             self->OnAnalyticsInitSuccess();
     });
@@ -172,7 +172,7 @@ void MediationManager::OnImpressionDataReady(ImpressionData impression) {
     } else {
         _listTempImpressionData.push_back(std::move(parameters));
     }
-    LogAdRevenue(impression.adNetwork, sdk ? sdk->NetworkType() : MediationNetwork::Custom, revenue, "USD",
+    LogAdRevenue(impression.adNetwork, sdk ? sdk->NetworkType() : DEFAULT_NETWORK_TYPE, revenue, "USD",
                  {{"ad_unit", impression.instanceId}});
 }
 
@@ -186,15 +186,15 @@ void MediationManager::OnAnalyticsInitSuccess() {
     }
 }
 
-void MediationManager::LogAdRevenue(const std::string& adsNetwork, MediationNetwork networkType,
+void MediationManager::LogAdRevenue(const std::string& adsNetwork, const std::string& networkType,
                                     double revenue, const std::string& currency,
                                     const StringMap& dictionary) {
     if (AttributionSdk* attribution = Sdk().attribution)
         attribution->LogAdRevenue(adsNetwork, networkType, revenue, currency, dictionary);
-    TK_Utils::Log(fmt::format(
-        "==> Log ads revenue: NetworkName: {} - NetworkType: {} - Revenue: {} - Currency: "
-        "{} - Dictionary: {}",
-        adsNetwork, MediationNetworkName(networkType), revenue, currency, nlohmann::json(dictionary).dump()));
+    TK_Utils::Log(
+        fmt::format("==> Log ads revenue: NetworkName: {} - NetworkType: {} - Revenue: {} - Currency: "
+                    "{} - Dictionary: {}",
+                    adsNetwork, networkType, revenue, currency, nlohmann::json(dictionary).dump()));
 }
 
 }  // namespace TavrickSDK

@@ -46,7 +46,7 @@ class MediationManager : public TK_Singleton<MediationManager> {
     void ShowBanner(bool isEnable);
 
     static void ToggleIsShowingAds(bool isShowing);
-    static void LogAdRevenue(const std::string& adsNetwork, MediationNetwork networkType, double revenue,
+    static void LogAdRevenue(const std::string& adsNetwork, const std::string& networkType, double revenue,
                              const std::string& currency, const StringMap& dictionary);
     // Closes the ad-break countdown through the hub; a failure there is ignored.
     static void HideAdBreak();

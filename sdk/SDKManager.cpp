@@ -13,11 +13,11 @@ void SDKManager::Awake() {
 }
 
 void SDKManager::Start() {
-    if (GameAnalyticsSdk* gameAnalytics = Sdk().gameAnalytics) {
-        gameAnalytics->Initialize();
-        TK_Utils::Log("Game analytics started");
+    if (GameplayAnalyticsSdk* gameplayAnalytics = Sdk().gameplayAnalytics) {
+        gameplayAnalytics->Initialize();
+        TK_Utils::Log("Gameplay analytics started");
     } else {
-        TK_Utils::Log("No game analytics SDK", LogType::Warning);
+        TK_Utils::Log("No gameplay analytics SDK", LogType::Warning);
     }
     if (AttributionSdk* attribution = Sdk().attribution) {
         attribution->StartAdRevenue();

@@ -6,7 +6,7 @@
 
 namespace TavrickSDK {
 
-// Starts the attribution SDK's ad-revenue add-on and the game analytics SDK, and carries the two
+// Starts the attribution SDK's ad-revenue add-on and the gameplay analytics SDK, and carries the two
 // event channels the game calls.
 class SDKManager : public TK_Singleton<SDKManager> {
   public:

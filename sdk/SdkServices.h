@@ -15,7 +15,7 @@ class AppOpenAdSdk;
 class AnalyticsService;
 class RemoteConfigService;
 class AttributionSdk;
-class GameAnalyticsSdk;
+class GameplayAnalyticsSdk;
 class SdkHost;
 
 // The vendor SDKs behind the layer and the hub it reports to, set once by the app (tests set
@@ -26,7 +26,7 @@ struct SdkServices {
     AnalyticsService* analytics = nullptr;
     RemoteConfigService* remoteConfig = nullptr;
     AttributionSdk* attribution = nullptr;
-    GameAnalyticsSdk* gameAnalytics = nullptr;
+    GameplayAnalyticsSdk* gameplayAnalytics = nullptr;
     SdkHost* host = nullptr;
     // The built-in resource folder holding the defaults asset; Services().files.resourceDir when
     // empty.

@@ -6,15 +6,6 @@
 
 namespace ui {
 
-void UiEvent::Invoke() const {
-    // A copy: a listener may remove listeners or destroy the owner.
-    const auto listeners = listeners_;
-    for (const auto& l : listeners) {
-        if (l)
-            l();
-    }
-}
-
 void Button::Awake() {
     if (!targetGraphic)
         targetGraphic = GetNode().GetComponent<Graphic>();

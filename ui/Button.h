@@ -1,9 +1,7 @@
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Math.h"
 #include "ui/PointerEvents.h"
 
@@ -11,17 +9,7 @@ namespace ui {
 
 class Graphic;
 
-// Listeners called in the order they were added.
-class UiEvent {
-  public:
-    void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
-    void RemoveAllListeners() { listeners_.clear(); }
-    size_t ListenerCount() const { return listeners_.size(); }
-    void Invoke() const;
-
-  private:
-    std::vector<std::function<void()>> listeners_;
-};
+using UiEvent = engine::Event<>;
 
 // Clicks on release over itself after a press on itself; tints its graphic while pressed and when
 // not interactable.

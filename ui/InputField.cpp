@@ -113,11 +113,6 @@ Canvas* CanvasAbove(const engine::Node& node) {
 
 }  // namespace
 
-void InputField::TextEvent::Invoke(const std::string& value) const {
-    // A listener may add listeners; walk by index over those present at the start.
-    for (size_t i = 0, n = listeners_.size(); i < n && i < listeners_.size(); ++i) listeners_[i](value);
-}
-
 InputField* InputField::Create(engine::Scene& scene, std::string name, RectTransform* parent, Vec2 size,
                                float fontSize, std::string placeholderText) {
     Image* background = CreateUiElement<Image>(scene, std::move(name), parent);

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Math.h"
 #include "ui/PointerEvents.h"
 
@@ -24,19 +23,8 @@ class Text;
 // The limit and every edit count Unicode code points, so a multi-byte character is never split.
 class InputField : public engine::Component, public IPointerClickHandler, public IDeselectHandler {
   public:
-    // Listeners that take the field's text, called in the order they were added.
-    class TextEvent {
-      public:
-        void AddListener(std::function<void(const std::string&)> listener) {
-            listeners_.push_back(std::move(listener));
-        }
-        void RemoveAllListeners() { listeners_.clear(); }
-        size_t ListenerCount() const { return listeners_.size(); }
-        void Invoke(const std::string& value) const;
-
-      private:
-        std::vector<std::function<void(const std::string&)>> listeners_;
-    };
+    // Listeners that take the field's text.
+    using TextEvent = engine::Event<const std::string&>;
 
     TextEvent onValueChanged;  // after every edit, typed or set
     TextEvent onEndEdit;       // Return, a tap elsewhere, or DeactivateInputField

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "ui/LayoutGroup.h"
@@ -98,7 +99,7 @@ class RecyclingListView : public engine::Component {
     void PlaceCell(CellView& view, int index) const;
 
     engine::Ref<ScrollRect> scroll_;
-    int listenerId_ = 0;
+    engine::EventId listenerId_ = 0;
     RecyclingListViewDelegate* delegate_ = nullptr;
     std::weak_ptr<const void> delegateLife_;
     bool delegateIsObject_ = false;

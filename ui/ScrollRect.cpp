@@ -65,51 +65,6 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 }  // namespace
 
-// --- ScrollEvent --------------------------------------------------------------------------------
-
-int ScrollEvent::AddListener(Listener listener) {
-    const int id = nextId_++;
-    listeners_.push_back({id, std::make_shared<Listener>(std::move(listener))});
-    return id;
-}
-
-void ScrollEvent::RemoveListener(int id) {
-    for (Entry& e : listeners_) {
-        if (e.id == id) {
-            e.id = 0;
-            e.listener.reset();
-        }
-    }
-    if (invoking_ == 0)
-        std::erase_if(listeners_, [](const Entry& e) { return e.id == 0; });
-}
-
-void ScrollEvent::RemoveAllListeners() {
-    for (Entry& e : listeners_) {
-        e.id = 0;
-        e.listener.reset();
-    }
-    if (invoking_ == 0)
-        listeners_.clear();
-}
-
-size_t ScrollEvent::ListenerCount() const {
-    return static_cast<size_t>(
-        std::count_if(listeners_.begin(), listeners_.end(), [](const Entry& e) { return e.id != 0; }));
-}
-
-void ScrollEvent::Invoke(Vec2 value) {
-    ++invoking_;
-    // By index, holding each listener: the vector may grow and entries may be removed meanwhile.
-    for (size_t i = 0; i < listeners_.size(); ++i) {
-        const std::shared_ptr<Listener> l = listeners_[i].listener;
-        if (l && *l)
-            (*l)(value);
-    }
-    if (--invoking_ == 0)
-        std::erase_if(listeners_, [](const Entry& e) { return e.id == 0; });
-}
-
 // --- Geometry -----------------------------------------------------------------------------------
 
 RectTransform* ScrollRect::ViewRect() const {

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "ui/PointerEvents.h"
@@ -18,28 +16,8 @@ namespace ui {
 
 class RectTransform;
 
-// Listeners of a scroll position (normalized), called in the order they were added. A listener
-// may add or remove listeners while it runs.
-class ScrollEvent {
-  public:
-    using Listener = std::function<void(engine::Vec2)>;
-
-    // The id removes the listener again.
-    int AddListener(Listener listener);
-    void RemoveListener(int id);
-    void RemoveAllListeners();
-    size_t ListenerCount() const;
-    void Invoke(engine::Vec2 value);
-
-  private:
-    struct Entry {
-        int id;  // 0 once removed during an Invoke
-        std::shared_ptr<Listener> listener;
-    };
-    std::vector<Entry> listeners_;
-    int nextId_ = 1;
-    int invoking_ = 0;
-};
+// Listeners of a scroll position (normalized).
+using ScrollEvent = engine::Event<engine::Vec2>;
 
 // Scrolls a content rectangle inside a viewport by dragging: the content follows the pointer,
 // keeps moving after release and slows down (inertia), and is pulled back when dragged or thrown

@@ -46,7 +46,7 @@ class Reader {
                     size_t count, bool topLevel) {
         for (auto it = object.begin(); it != object.end(); ++it) {
             const std::string& key = it.key();
-            if (topLevel && (key == "auto_close" || key == "seed" || IsFormat(key)))
+            if (topLevel && (key == "auto_close" || key == "seed" || key == "network_type" || IsFormat(key)))
                 continue;
             const Field* field = FindField(key);
             if (!field) {
@@ -90,6 +90,17 @@ class Reader {
 
     std::string_view origin_;
 };
+
+// A channel name, not free text: it goes into every revenue record as is.
+bool IsNetworkType(const std::string& s) {
+    if (s.empty() || s.size() > 32)
+        return false;
+    for (char ch : s) {
+        if (!((ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '_'))
+            return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -156,6 +167,15 @@ AdNetworkSettings AdNetworkSettings::Parse(std::string_view text, std::string_vi
                 "ad network settings {}: \"seed\" must be a whole number from 0 to {}, not {}; a random "
                 "seed is used",
                 origin, std::numeric_limits<uint32_t>::max(), it->dump());
+    }
+    if (auto it = root.find("network_type"); it != root.end()) {
+        if (it->is_string() && IsNetworkType(it->get<std::string>()))
+            settings.networkType = it->get<std::string>();
+        else
+            spdlog::warn(
+                "ad network settings {}: \"network_type\" must be 1 to 32 of a-z, 0-9 and _, not {}; kept "
+                "\"{}\"",
+                origin, it->dump(), settings.networkType);
     }
     return settings;
 }

@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
+
+#include "sdk/AdTypes.h"
 
 namespace TavrickSDK {
 
@@ -29,6 +32,8 @@ struct AdNetworkSettings {
     AdFormatSettings appOpen{1, 1, 0, 0, 5, 0.006};
     bool autoClose = false;  // a full-screen ad closes itself when its countdown ends
     uint32_t seed = 0;       // 0: a new random sequence every run
+    // The ad-revenue channel of every format: lower-case letters, digits and '_', up to 32.
+    std::string networkType = DEFAULT_NETWORK_TYPE;
 
     static AdNetworkSettings Load(const std::filesystem::path& dataDir);
     static AdNetworkSettings Parse(std::string_view text, std::string_view origin);

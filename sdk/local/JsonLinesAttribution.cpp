@@ -22,7 +22,7 @@ void JsonLinesAttribution::SendEvent(const std::string& name, const StringMap& v
                                         {"values", values}});
 }
 
-void JsonLinesAttribution::LogAdRevenue(const std::string& networkName, MediationNetwork networkType,
+void JsonLinesAttribution::LogAdRevenue(const std::string& networkName, const std::string& networkType,
                                         double revenue, const std::string& currency,
                                         const StringMap& parameters) {
     if (!adRevenueStarted_) {
@@ -33,7 +33,7 @@ void JsonLinesAttribution::LogAdRevenue(const std::string& networkName, Mediatio
                                         {"seq", ++seq_},
                                         {"type", "ad_revenue"},
                                         {"network", networkName},
-                                        {"network_type", MediationNetworkName(networkType)},
+                                        {"network_type", networkType},
                                         {"revenue", revenue},
                                         {"currency", currency},
                                         {"params", parameters}});

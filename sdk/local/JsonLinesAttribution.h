@@ -20,7 +20,7 @@ class JsonLinesAttribution final : public AttributionSdk {
     void SendEvent(const std::string& name, const StringMap& values) override;
     void StartAdRevenue() override { adRevenueStarted_ = true; }
     // Ignored (logged) before StartAdRevenue, as the add-on would.
-    void LogAdRevenue(const std::string& networkName, MediationNetwork networkType, double revenue,
+    void LogAdRevenue(const std::string& networkName, const std::string& networkType, double revenue,
                       const std::string& currency, const StringMap& parameters) override;
 
     const JsonLinesFile& File() const { return file_; }

@@ -40,7 +40,7 @@ class LocalAdNetwork final : public AdMediationSdk {
     void OnApplicationPause(bool paused) override;
 
     std::string PlatformName() const override { return "velmora_local_mediation"; }
-    MediationNetwork NetworkType() const override { return MediationNetwork::Custom; }
+    std::string NetworkType() const override { return settings_.networkType; }
 
     void LoadInterstitial() override;
     bool IsInterstitialReady() override { return inter_ == Slot::Ready; }

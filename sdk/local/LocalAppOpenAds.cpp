@@ -86,7 +86,7 @@ LocalAppOpenAds::LocalAppOpenAds(AdNetworkSettings settings)
 LocalAppOpenAds::~LocalAppOpenAds() {
     *alive_ = false;
     if (HouseAdView* view = HouseAdView::FindInstance())
-        view->onApplicationPause.Disconnect(pauseListener_);
+        view->onApplicationPause.RemoveListener(pauseListener_);
 }
 
 HouseAdView* LocalAppOpenAds::View() {
@@ -103,7 +103,7 @@ void LocalAppOpenAds::Initialize(std::function<void()> onComplete) {
         initialized_ = true;
         if (HouseAdView* view = View()) {
             std::weak_ptr<bool> alive = alive_;
-            pauseListener_ = view->onApplicationPause.Connect([this, alive](bool paused) {
+            pauseListener_ = view->onApplicationPause.AddListener([this, alive](bool paused) {
                 if (alive.lock())
                     ReportState(paused ? AppState::Background : AppState::Foreground);
             });

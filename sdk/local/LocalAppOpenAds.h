@@ -29,7 +29,7 @@ class LocalAppOpenAds final : public AppOpenAdSdk {
     }
 
     std::string NetworkName() const override { return "velmora_local_app_open"; }
-    MediationNetwork NetworkType() const override { return MediationNetwork::Custom; }
+    std::string NetworkType() const override { return settings_.networkType; }
 
   private:
     class Ad;

@@ -16,7 +16,7 @@
 #include "sdk/local/JsonLinesAttribution.h"
 #include "sdk/local/LocalAdNetwork.h"
 #include "sdk/local/LocalAppOpenAds.h"
-#include "sdk/local/LocalGameAnalytics.h"
+#include "sdk/local/LocalGameplayAnalytics.h"
 #include "sdk/local/LocalRemoteConfig.h"
 
 namespace TavrickSDK {
@@ -29,7 +29,7 @@ LocalServices::LocalServices(const std::filesystem::path& dataDir,
     analytics_ = std::make_unique<JsonLinesAnalytics>(dataDir);
     attribution_ = std::make_unique<JsonLinesAttribution>(dataDir);
     remoteConfig_ = std::make_unique<LocalRemoteConfig>(dataDir, remoteConfigFile);
-    gameAnalytics_ = std::make_unique<LocalGameAnalytics>();
+    gameplayAnalytics_ = std::make_unique<LocalGameplayAnalytics>();
 }
 
 LocalServices::~LocalServices() {
@@ -43,7 +43,7 @@ void LocalServices::Install(SdkServices& sdk) {
     sdk.analytics = analytics_.get();
     sdk.remoteConfig = remoteConfig_.get();
     sdk.attribution = attribution_.get();
-    sdk.gameAnalytics = gameAnalytics_.get();
+    sdk.gameplayAnalytics = gameplayAnalytics_.get();
     installed_ = &sdk;
 }
 
@@ -57,7 +57,7 @@ void LocalServices::Uninstall(SdkServices& sdk) {
     clear(sdk.analytics, static_cast<AnalyticsService*>(analytics_.get()));
     clear(sdk.remoteConfig, static_cast<RemoteConfigService*>(remoteConfig_.get()));
     clear(sdk.attribution, static_cast<AttributionSdk*>(attribution_.get()));
-    clear(sdk.gameAnalytics, static_cast<GameAnalyticsSdk*>(gameAnalytics_.get()));
+    clear(sdk.gameplayAnalytics, static_cast<GameplayAnalyticsSdk*>(gameplayAnalytics_.get()));
     if (installed_ == &sdk)
         installed_ = nullptr;
 }

@@ -25,7 +25,7 @@ class LocalAppOpenAds;
 class JsonLinesAnalytics;
 class JsonLinesAttribution;
 class LocalRemoteConfig;
-class LocalGameAnalytics;
+class LocalGameplayAnalytics;
 
 // Every local service behind the SDK layer, for a data folder: ads from ad_network.json, analytics
 // and attribution to JSON lines, remote values from remote_config.json (or the file given with
@@ -48,7 +48,7 @@ class LocalServices {
     JsonLinesAnalytics& Analytics() { return *analytics_; }
     JsonLinesAttribution& Attribution() { return *attribution_; }
     LocalRemoteConfig& RemoteConfig() { return *remoteConfig_; }
-    LocalGameAnalytics& GameAnalytics() { return *gameAnalytics_; }
+    LocalGameplayAnalytics& GameplayAnalytics() { return *gameplayAnalytics_; }
 
     // The ad-break countdown StartLocalSdk built, if it was given a parent for it.
     SpamAds::SpamAdsController* AdBreak() const { return adBreak_.Get(); }
@@ -61,7 +61,7 @@ class LocalServices {
     std::unique_ptr<JsonLinesAnalytics> analytics_;
     std::unique_ptr<JsonLinesAttribution> attribution_;
     std::unique_ptr<LocalRemoteConfig> remoteConfig_;
-    std::unique_ptr<LocalGameAnalytics> gameAnalytics_;
+    std::unique_ptr<LocalGameplayAnalytics> gameplayAnalytics_;
     SdkServices* installed_ = nullptr;
     engine::Ref<SpamAds::SpamAdsController> adBreak_;
 };

@@ -35,9 +35,7 @@ class ScriptedMediation final : public TavrickSDK::AdMediationSdk {
     void ShouldTrackNetworkState(bool) override {}
     void OnApplicationPause(bool) override {}
     std::string PlatformName() const override { return "scripted"; }
-    TavrickSDK::MediationNetwork NetworkType() const override {
-        return TavrickSDK::MediationNetwork::IronSource;
-    }
+    std::string NetworkType() const override { return "fake_channel"; }
     void LoadInterstitial() override {}
     bool IsInterstitialReady() override { return false; }
     void ShowInterstitial() override {}

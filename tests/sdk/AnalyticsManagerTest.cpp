@@ -13,7 +13,7 @@ TEST(AnalyticsStart, EventsBeforeReadinessAreSentInOrderWhenItComes) {
     SdkWorld w;
     w.analytics.autoStatus.reset();  // the dependency check answers when the test says
     int raised = 0;
-    auto id = AnalyticsManager::onAnalyticsInitSuccess.Connect([&] { ++raised; });
+    auto id = AnalyticsManager::onAnalyticsInitSuccess.AddListener([&] { ++raised; });
     w.StartSdk();
     w.Step(2);
     SDKManager::AddTrackingEvent("start_doll_0");
@@ -37,7 +37,7 @@ TEST(AnalyticsStart, EventsBeforeReadinessAreSentInOrderWhenItComes) {
     EXPECT_EQ(w.remote.defaults, (std::map<std::string, std::string>{{"draw_theme", "1"}}));
     SDKManager::AddTrackingEvent("start_doll_1");
     EXPECT_EQ(w.analytics.Names().back(), "start_doll_1") << "sent at once once ready";
-    AnalyticsManager::onAnalyticsInitSuccess.Disconnect(id);
+    AnalyticsManager::onAnalyticsInitSuccess.RemoveListener(id);
 }
 
 TEST(AnalyticsStart, SessionTimersCountFromReadiness) {
@@ -134,12 +134,12 @@ TEST(RemoteFetch, NothingFetchedHandsOverNoCatalogAndAnEmptyBackgroundConfigurat
     EXPECT_EQ(TK_Data::GetIntData("ads_interval"), 30);
 }
 
-TEST(SdkStart, SdkManagerStartsTheAttributionAddOnAndGameAnalytics) {
+TEST(SdkStart, SdkManagerStartsTheAttributionAddOnAndGameplayAnalytics) {
     SdkWorld w;
     w.StartSdk();
     EXPECT_EQ(w.attribution.hostSets, 1) << "on creation";
     w.Step(1);
-    EXPECT_EQ(w.gameAnalytics.initialised, 1);
+    EXPECT_EQ(w.gameplayAnalytics.initialised, 1);
     EXPECT_TRUE(w.attribution.adRevenueStarted);
     SDKManager::PushAFEvent("completed_level_1");
     EXPECT_EQ(w.attribution.events, std::vector<std::string>{"completed_level_1"});

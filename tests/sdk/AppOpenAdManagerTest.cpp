@@ -135,7 +135,7 @@ TEST(AppOpenAds, PaidValueInMicros) {
     EXPECT_DOUBLE_EQ(std::get<double>(e.parameters[4].value), 1.5);
     ASSERT_EQ(w.attribution.revenues.size(), 1u);
     EXPECT_EQ(w.attribution.revenues[0].network, "FakeSource");
-    EXPECT_EQ(w.attribution.revenues[0].type, MediationNetwork::GoogleAdMob);
+    EXPECT_EQ(w.attribution.revenues[0].type, "fake_app_open_channel");
     EXPECT_DOUBLE_EQ(w.attribution.revenues[0].revenue, 1.5);
     EXPECT_EQ(w.attribution.revenues[0].parameters.at("value"), "1.5");
     EXPECT_EQ(w.attribution.revenues[0].parameters.size(), 6u);

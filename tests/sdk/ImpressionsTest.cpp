@@ -66,12 +66,12 @@ TEST(Impressions, ParametersAndRevenueRecord) {
     ASSERT_EQ(w.attribution.revenues.size(), 1u);
     const Revenue& r = w.attribution.revenues[0];
     EXPECT_EQ(r.network, "house_network");
-    EXPECT_EQ(r.type, MediationNetwork::IronSource);
+    EXPECT_EQ(r.type, "fake_channel");
     EXPECT_DOUBLE_EQ(r.revenue, 0.0125);
     EXPECT_EQ(r.currency, "USD");
     EXPECT_EQ(r.parameters, (StringMap{{"ad_unit", "id-interstitial"}}));
     EXPECT_TRUE(
-        w.log.Has("==> Log ads revenue: NetworkName: house_network - NetworkType: ironsource - Revenue: "
+        w.log.Has("==> Log ads revenue: NetworkName: house_network - NetworkType: fake_channel - Revenue: "
                   "0.0125 - Currency: USD - Dictionary: {\"ad_unit\":\"id-interstitial\"}"));
 }
 

@@ -125,8 +125,8 @@ TEST(InterstitialCallbacks, ShowFailureReportsFalseAndLoadsAgain) {
     w.Seconds(31);
     w.mediation.interstitialReady = true;
     bool stateHeard = false;
-    auto id =
-        MediationManager::onAdsStateChange.Connect([&](bool showing) { stateHeard = stateHeard || showing; });
+    auto id = MediationManager::onAdsStateChange.AddListener(
+        [&](bool showing) { stateHeard = stateHeard || showing; });
     w.Facade().ShowInterstitials(false, w.Listener());
     EXPECT_TRUE(stateHeard);
     const int loads = w.mediation.interstitialLoads;
@@ -136,7 +136,7 @@ TEST(InterstitialCallbacks, ShowFailureReportsFalseAndLoadsAgain) {
     EXPECT_FALSE(MediationManager::IsShowingAds());
     EXPECT_EQ(w.mediation.interstitialLoads, loads + 1)
         << "a failed show must not end interstitials for the run";
-    MediationManager::onAdsStateChange.Disconnect(id);
+    MediationManager::onAdsStateChange.RemoveListener(id);
 }
 
 TEST(InterstitialCallbacks, NotInitialisedCallsNothing) {

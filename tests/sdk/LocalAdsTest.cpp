@@ -38,6 +38,7 @@ TEST(AdNetworkSettings, NonsenseIsLoggedAndDefaultsKept) {
         EXPECT_EQ(s.interstitial.fillRate, 1);
         EXPECT_EQ(s.rewarded.seconds, 15);
         EXPECT_FALSE(s.autoClose);
+        EXPECT_EQ(s.networkType, "custom");
     }
 }
 
@@ -45,7 +46,8 @@ TEST(AdNetworkSettings, BadFieldsAreSkippedOneByOne) {
     LogCapture log;
     const AdNetworkSettings s = AdNetworkSettings::Parse(R"({
         "fill_rate": 2, "load_latency_seconds": "fast", "seconds": 0, "show_failure_rate": 0.25, "bogus": 1,
-        "interstitial": {"fill_rate": 0.5, "revenue_usd": -1}, "rewarded": 3, "auto_close": "yes", "seed": -1
+        "interstitial": {"fill_rate": 0.5, "revenue_usd": -1}, "rewarded": 3, "auto_close": "yes", "seed": -1,
+        "network_type": "Some Network/../x"
     })",
                                                          "ad_network.json");
     const std::pair<const char*, bool> warnings[] = {
@@ -57,6 +59,8 @@ TEST(AdNetworkSettings, BadFieldsAreSkippedOneByOne) {
         {"\"rewarded\" must be an object of settings", true},
         {"\"auto_close\" must be true or false", true},
         {"\"seed\" must be a whole number", true},
+        {"\"network_type\" must be 1 to 32 of a-z, 0-9 and _, not \"Some Network/../x\"; kept \"custom\"",
+         true},
     };
     for (const auto& [text, expected] : warnings) EXPECT_EQ(log.HasAt(warn, text), expected) << text;
     EXPECT_EQ(s.interstitial.fillRate, 0.5) << "a format's own value";
@@ -66,6 +70,7 @@ TEST(AdNetworkSettings, BadFieldsAreSkippedOneByOne) {
     EXPECT_EQ(s.appOpen.loadLatencySeconds, 1);
     EXPECT_FALSE(s.autoClose);
     EXPECT_EQ(s.seed, 0u);
+    EXPECT_EQ(s.networkType, "custom");
 }
 
 TEST(AdNetworkSettings, ReadFromTheDataFolder) {
@@ -76,13 +81,15 @@ TEST(AdNetworkSettings, ReadFromTheDataFolder) {
         EXPECT_TRUE(log.Has("no settings at"));
     }
     dir.Write("ad_network.json",
-              R"({"fill_rate": 0.25, "banner": {"revenue_usd": 0.5}, "auto_close": true, "seed": 7})");
+              R"({"fill_rate": 0.25, "banner": {"revenue_usd": 0.5}, "auto_close": true, "seed": 7,
+                  "network_type": "house_mediation_2"})");
     const AdNetworkSettings s = AdNetworkSettings::Load(dir.Path());
     EXPECT_EQ(s.appOpen.fillRate, 0.25);
     EXPECT_EQ(s.banner.revenueUsd, 0.5);
     EXPECT_EQ(s.rewarded.revenueUsd, 0.02);
     EXPECT_TRUE(s.autoClose);
     EXPECT_EQ(s.seed, 7u);
+    EXPECT_EQ(s.networkType, "house_mediation_2");
 }
 
 namespace {
@@ -134,6 +141,7 @@ TEST(LocalAds, InterstitialHouseAdCountsDownThenCloses) {
     EXPECT_EQ(w.attribution.Count("af_inters_displayed"), 1);
     ASSERT_EQ(w.attribution.revenues.size(), 1u);
     EXPECT_DOUBLE_EQ(w.attribution.revenues[0].revenue, 0.012);
+    EXPECT_EQ(w.attribution.revenues[0].type, "custom");
     EXPECT_EQ(w.attribution.revenues[0].parameters.at("ad_unit"), "house-interstitial");
 
     w.Seconds(2.5);
@@ -224,13 +232,14 @@ TEST(LocalAds, ShowFailuresAreReported) {
 }
 
 TEST(LocalAds, BannerStripWithItsImpression) {
-    LocalAdsWorld w(R"({"banner": {"revenue_usd": 0.0005}})");
+    LocalAdsWorld w(R"({"banner": {"revenue_usd": 0.0005}, "network_type": "house_channel"})");
     w.Facade().ShowBanner(true);
     EXPECT_FALSE(w.View().IsBannerShown()) << "not loaded yet";
     w.Seconds(1.1);
     EXPECT_TRUE(w.View().IsBannerShown());
     ASSERT_EQ(w.attribution.revenues.size(), 1u);
     EXPECT_DOUBLE_EQ(w.attribution.revenues[0].revenue, 0.0005);
+    EXPECT_EQ(w.attribution.revenues[0].type, "house_channel") << "filed under the configured channel";
     MediationManager::IsSkipResumeAds = false;
     w.Tap(w.View().BannerButton());
     EXPECT_TRUE(MediationManager::IsSkipResumeAds) << "a banner click brings no resume ad";

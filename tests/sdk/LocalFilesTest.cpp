@@ -59,9 +59,9 @@ TEST(JsonLines, AttributionEventsAndRevenue) {
     TempDir dir;
     JsonLinesAttribution attribution(dir.Path());
     attribution.SendEvent("af_inters_displayed", {});
-    attribution.LogAdRevenue("early", MediationNetwork::Custom, 1, "USD", {});  // before the add-on started
+    attribution.LogAdRevenue("early", "custom", 1, "USD", {});  // before the add-on started
     attribution.StartAdRevenue();
-    attribution.LogAdRevenue("house", MediationNetwork::GoogleAdMob, 0.0015, "USD", {{"ad_unit", "u1"}});
+    attribution.LogAdRevenue("house", "house_channel", 0.0015, "USD", {{"ad_unit", "u1"}});
     const auto lines = ReadLines(dir.Path() / "attribution.jsonl");
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0]["type"], "event");
@@ -69,7 +69,7 @@ TEST(JsonLines, AttributionEventsAndRevenue) {
     EXPECT_EQ(lines[0]["values"].dump(), "{}");
     EXPECT_EQ(lines[1]["type"], "ad_revenue");
     EXPECT_EQ(lines[1]["network"], "house");
-    EXPECT_EQ(lines[1]["network_type"], "googleadmob");
+    EXPECT_EQ(lines[1]["network_type"], "house_channel");
     EXPECT_EQ(lines[1]["revenue"], 0.0015);
     EXPECT_EQ(lines[1]["params"].dump(), R"({"ad_unit":"u1"})");
     EXPECT_EQ(lines[1]["seq"], 2);

@@ -74,7 +74,7 @@ class FakeMediation final : public AdMediationSdk {
     }
     void OnApplicationPause(bool p) override { pauses.push_back(p); }
     std::string PlatformName() const override { return "fake_mediation"; }
-    MediationNetwork NetworkType() const override { return MediationNetwork::IronSource; }
+    std::string NetworkType() const override { return "fake_channel"; }
     void LoadInterstitial() override { ++interstitialLoads; }
     bool IsInterstitialReady() override { return interstitialReady; }
     void ShowInterstitial() override { ++interstitialShows; }
@@ -114,7 +114,7 @@ class FakeAppOpenSdk final : public AppOpenAdSdk {
     }
     void SetAppStateListener(std::function<void(AppState)> l) override { listener = std::move(l); }
     std::string NetworkName() const override { return "fake_app_open"; }
-    MediationNetwork NetworkType() const override { return MediationNetwork::GoogleAdMob; }
+    std::string NetworkType() const override { return "fake_app_open_channel"; }
 };
 
 struct LoggedEvent {
@@ -194,7 +194,7 @@ class FakeRemoteConfig final : public RemoteConfigService {
 
 struct Revenue {
     std::string network;
-    MediationNetwork type;
+    std::string type;
     double revenue;
     std::string currency;
     StringMap parameters;
@@ -210,7 +210,7 @@ class FakeAttribution final : public AttributionSdk {
     void SetHost(const std::string&, const std::string&) override { ++hostSets; }
     void SendEvent(const std::string& name, const StringMap&) override { events.push_back(name); }
     void StartAdRevenue() override { adRevenueStarted = true; }
-    void LogAdRevenue(const std::string& n, MediationNetwork t, double r, const std::string& c,
+    void LogAdRevenue(const std::string& n, const std::string& t, double r, const std::string& c,
                       const StringMap& p) override {
         revenues.push_back({n, t, r, c, p});
     }
@@ -219,7 +219,7 @@ class FakeAttribution final : public AttributionSdk {
     }
 };
 
-class FakeGameAnalytics final : public GameAnalyticsSdk {
+class FakeGameplayAnalytics final : public GameplayAnalyticsSdk {
   public:
     int initialised = 0;
     void Initialize() override { ++initialised; }
@@ -298,7 +298,7 @@ class SdkWorld {
     FakeAnalytics analytics;
     FakeRemoteConfig remote;
     FakeAttribution attribution;
-    FakeGameAnalytics gameAnalytics;
+    FakeGameplayAnalytics gameplayAnalytics;
     FakeHost host;
     std::chrono::system_clock::time_point now =
         std::chrono::sys_days{std::chrono::year{2026} / 3 / 5} + std::chrono::hours(9);
@@ -334,7 +334,7 @@ class SdkWorld {
         sdk.analytics = &analytics;
         sdk.remoteConfig = &remote;
         sdk.attribution = &attribution;
-        sdk.gameAnalytics = &gameAnalytics;
+        sdk.gameplayAnalytics = &gameplayAnalytics;
         sdk.host = &host;
         sdk.now = [this] { return now; };
     }

@@ -33,7 +33,7 @@ struct ArchiveFakeAttribution : TavrickSDK::AttributionSdk {
     void SetHost(const std::string&, const std::string&) override {}
     void SendEvent(const std::string& name, const TavrickSDK::StringMap&) override { events.push_back(name); }
     void StartAdRevenue() override {}
-    void LogAdRevenue(const std::string&, TavrickSDK::MediationNetwork, double, const std::string&,
+    void LogAdRevenue(const std::string&, const std::string&, double, const std::string&,
                       const TavrickSDK::StringMap&) override {}
 };
 

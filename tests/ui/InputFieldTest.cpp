@@ -292,6 +292,35 @@ TEST_F(InputFieldTest, FocusTurnsSdlTextInputOnAndEndingTurnsItOff) {
     EXPECT_FALSE(f.field->IsFocused());
 }
 
+// A listener that adds listeners grows the list it is called from: it must stay valid while it
+// runs, and the new ones wait for the next call. Both events, since both are raised from inside.
+TEST_F(InputFieldTest, ListenersAddedDuringACallAreFirstCalledOnTheNext) {
+    Fixture f;
+    std::vector<std::string> seen;
+    // Two references: small enough to be stored inside the listener list itself.
+    auto addsMore = [&seen](InputField::TextEvent& event) {
+        return [&event, &seen](const std::string& value) {
+            seen.push_back("outer " + value);
+            for (int i = 0; i < 3; ++i)
+                event.AddListener([&seen](const std::string& v) { seen.push_back("added " + v); });
+            seen.push_back("outer done");  // reads its captures after the list grew
+        };
+    };
+    f.field->onValueChanged.AddListener(addsMore(f.field->onValueChanged));
+    f.field->onEndEdit.AddListener(addsMore(f.field->onEndEdit));
+
+    f.field->SetText("a");
+    EXPECT_EQ(seen, (std::vector<std::string>{"outer a", "outer done"}));
+    seen.clear();
+    f.field->ActivateInputField();
+    f.field->DeactivateInputField();
+    EXPECT_EQ(seen, (std::vector<std::string>{"outer a", "outer done"}));
+    seen.clear();
+    f.field->SetText("b");
+    EXPECT_EQ(seen, (std::vector<std::string>{"outer b", "outer done", "added b", "added b", "added b"}));
+    EXPECT_EQ(f.field->onValueChanged.ListenerCount(), 1u + 1u + 6u);
+}
+
 TEST_F(InputFieldTest, PlaceholderShowsOnlyWhileEmpty) {
     Fixture f;
     EXPECT_TRUE(f.field->placeholder->Enabled());

@@ -4,8 +4,8 @@
 
 namespace TavrickSDK {
 
-// The local game analytics SDK: only started, as the game sends it nothing.
-class LocalGameAnalytics final : public GameAnalyticsSdk {
+// The local gameplay analytics SDK: only started, as the game sends it nothing.
+class LocalGameplayAnalytics final : public GameplayAnalyticsSdk {
   public:
     void Initialize() override;
     bool Initialized() const { return initialized_; }
