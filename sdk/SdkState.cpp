@@ -7,8 +7,16 @@ namespace TavrickSDK {
 SdkState& SdkGlobals() {
     static SdkState state;
     [[maybe_unused]] static const bool registered =
-        RegisterGlobalState("sdk state", [] { SdkGlobals() = SdkState{}; });
+        RegisterGlobalState("sdk state", [] { SdkGlobals().Reset(); });
     return state;
+}
+
+void SdkState::Reset() {
+    onAdsStateChange.RemoveAllListeners();
+    onAnalyticsInitSuccess.RemoveAllListeners();
+    isSkipResumeAds = false;
+    isShowingAds = false;
+    isAnalyticsReady = false;
 }
 
 }  // namespace TavrickSDK

@@ -12,6 +12,10 @@ struct SdkState {
     bool isShowingAds = false;        // MediationManager: a full-screen ad covers the game
     Signal<> onAnalyticsInitSuccess;  // AnalyticsManager: the service is ready
     bool isAnalyticsReady = false;    // AnalyticsManager: the service has started
+
+    // Back as at start: no listeners, every flag down. (Events are not copied: their listeners
+    // belong to them.)
+    void Reset();
 };
 
 SdkState& SdkGlobals();

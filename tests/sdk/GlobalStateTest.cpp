@@ -13,8 +13,8 @@ TEST(SdkGlobalState, OneResetClearsQuitMarksFlagsListenersAndServices) {
     w.Step(3);
     ASSERT_TRUE(AnalyticsManager::IsReady());
     MediationManager::IsSkipResumeAds = true;
-    MediationManager::onAdsStateChange.Connect([](bool) {});
-    AnalyticsManager::onAnalyticsInitSuccess.Connect([] {});
+    MediationManager::onAdsStateChange.AddListener([](bool) {});
+    AnalyticsManager::onAnalyticsInitSuccess.AddListener([] {});
 
     w.scene.reset();  // the managers are destroyed: the quit marks are set
     engine::Scene next;
@@ -25,8 +25,8 @@ TEST(SdkGlobalState, OneResetClearsQuitMarksFlagsListenersAndServices) {
     EXPECT_FALSE(AnalyticsManager::IsReady());
     EXPECT_FALSE(MediationManager::IsSkipResumeAds);
     EXPECT_FALSE(MediationManager::IsShowingAds());
-    EXPECT_EQ(MediationManager::onAdsStateChange.Count(), 0u);
-    EXPECT_EQ(AnalyticsManager::onAnalyticsInitSuccess.Count(), 0u);
+    EXPECT_EQ(MediationManager::onAdsStateChange.ListenerCount(), 0u);
+    EXPECT_EQ(AnalyticsManager::onAnalyticsInitSuccess.ListenerCount(), 0u);
     EXPECT_EQ(Sdk().mediation, nullptr);
     EXPECT_EQ(Sdk().host, nullptr);
     EXPECT_FALSE(SDKManager::Exists());
