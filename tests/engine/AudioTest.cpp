@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
 
 #include <unistd.h>
@@ -15,6 +14,7 @@
 
 #include "engine/AudioPlayer.h"
 #include "engine/AudioSystem.h"
+#include "tests/support/LogCapture.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -89,25 +89,7 @@ void WriteWav(const fs::path& file, int rate, int channels, int bits, int frames
     out.write(silence.data(), static_cast<std::streamsize>(silence.size()));
 }
 
-// Captures what is logged while it lives.
-class LogCapture {
-  public:
-    LogCapture()
-        : sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64)),
-          previous_(spdlog::default_logger()) {
-        spdlog::set_default_logger(std::make_shared<spdlog::logger>("capture", sink_));
-    }
-    ~LogCapture() { spdlog::set_default_logger(previous_); }
-    std::string Text() const {
-        std::string all;
-        for (const auto& line : sink_->last_formatted()) all += line;
-        return all;
-    }
-
-  private:
-    std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink_;
-    std::shared_ptr<spdlog::logger> previous_;
-};
+using testsupport::LogCapture;
 
 }  // namespace
 

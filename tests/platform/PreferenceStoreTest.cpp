@@ -18,12 +18,12 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
 
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/SqlitePreferenceStore.h"
+#include "tests/support/LogCapture.h"
 
 namespace fs = std::filesystem;
 using platform::MemoryPreferenceStore;
@@ -75,27 +75,7 @@ std::string QueryText(const fs::path& file, const char* sql) {
     return result;
 }
 
-// Routes the default logger into a buffer for the lifetime of the object.
-class LogCapture {
-  public:
-    LogCapture()
-        : sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64)),
-          previous_(spdlog::default_logger()) {
-        spdlog::set_default_logger(std::make_shared<spdlog::logger>("capture", sink_));
-    }
-    ~LogCapture() { spdlog::set_default_logger(previous_); }
-    std::string Text() const {
-        std::string text;
-        for (const std::string& line : sink_->last_formatted()) {
-            text += line;
-        }
-        return text;
-    }
-
-  private:
-    std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink_;
-    std::shared_ptr<spdlog::logger> previous_;
-};
+using testsupport::LogCapture;
 
 // --- The same behaviour from both stores
 // ---------------------------------------------------------------------

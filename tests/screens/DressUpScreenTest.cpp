@@ -66,7 +66,7 @@ CoreUI::TemplateFn Probe(const char* name) {
 // The whole game booted headless with the dressing screen and its popup registered, and a scripted
 // mediation SDK behind the real ad facade.
 struct DressUpWorld {
-    hometest::ScriptedMediation ads;  // outlives the game
+    testsupport::FakeMediation ads;  // outlives the game
     testsupport::GameHarness game;
     bool booted = false;
 

@@ -33,57 +33,17 @@
 #include "sdk/SdkHost.h"
 #include "sdk/SdkServices.h"
 #include "sdk/local/HouseAdView.h"
+#include "tests/support/FakeMediation.h"
 #include "tests/support/LogCapture.h"
 
 namespace sdktest {
 
 using namespace TavrickSDK;
 
+using testsupport::FakeMediation;
 using testsupport::LogCapture;
 
 // --- Scripted vendor SDKs: they record what the layer asks and raise events when the test says.
-
-class FakeMediation final : public AdMediationSdk {
-  public:
-    MediationSdkEvents sdk;
-    InterstitialEvents inter;
-    RewardedEvents rewarded;
-    BannerEvents banner;
-    bool interstitialReady = false;
-    bool rewardedAvailable = false;
-    int interstitialLoads = 0;
-    int interstitialShows = 0;
-    int rewardedShows = 0;
-    int bannerLoads = 0;
-    int bannerDisplays = 0;
-    int bannerHides = 0;
-    std::vector<std::string> calls;  // the start-up calls in order
-    std::vector<bool> pauses;
-
-    void SetSdkEvents(MediationSdkEvents e) override { sdk = std::move(e); }
-    void SetInterstitialEvents(InterstitialEvents e) override { inter = std::move(e); }
-    void SetRewardedEvents(RewardedEvents e) override { rewarded = std::move(e); }
-    void SetBannerEvents(BannerEvents e) override { banner = std::move(e); }
-    void ValidateIntegration() override { calls.push_back("validate"); }
-    void SetConsent(bool c) override { calls.push_back(std::string("consent=") + (c ? "true" : "false")); }
-    void SetMetaData(const std::string& k, const std::string& v) override { calls.push_back(k + "=" + v); }
-    std::string Version() const override { return "9.9"; }
-    void Init(const std::string& key) override { calls.push_back("init " + key); }
-    void ShouldTrackNetworkState(bool t) override {
-        calls.push_back(std::string("track=") + (t ? "true" : "false"));
-    }
-    void OnApplicationPause(bool p) override { pauses.push_back(p); }
-    std::string PlatformName() const override { return "fake_mediation"; }
-    std::string NetworkType() const override { return "fake_channel"; }
-    void LoadInterstitial() override { ++interstitialLoads; }
-    bool IsInterstitialReady() override { return interstitialReady; }
-    void ShowInterstitial() override { ++interstitialShows; }
-    bool IsRewardedVideoAvailable() override { return rewardedAvailable; }
-    void ShowRewardedVideo() override { ++rewardedShows; }
-    void LoadBanner(BannerSize, BannerPosition, bool) override { ++bannerLoads; }
-    void DisplayBanner() override { ++bannerDisplays; }
-    void HideBanner() override { ++bannerHides; }
-};
 
 class FakeAppOpenAd final : public AppOpenAd {
   public:

@@ -19,7 +19,7 @@ namespace spawntest {
 namespace {
 
 using CoreUI::SpawnManager;
-using stagetest::StageLogCapture;
+using testsupport::LogCapture;
 
 std::string Name(SpawnKind kind) {
     return std::string(CoreUI::SpawnKindName(kind));
@@ -295,7 +295,7 @@ TEST(SpawnRules, AKindWithoutTemplateLogsReleasesNothingAndGoesHome) {
         for (K kind : c.before) w.SpawnAndSettle(kind);
         w.RemoveTemplate(c.missing);
         const long homeShows = Count(w.journal.lines, "homeScr");
-        StageLogCapture log;
+        LogCapture log;
         Kind(c.missing).spawn(*w.hub, w.journal);
         w.Steps(2);
         EXPECT_TRUE(log.Has("spawn: no template for " + Name(c.missing)));
@@ -321,7 +321,7 @@ TEST(SpawnRules, AFailureAfterSpawningIsCaughtAndGoesHome) {
         SCOPED_TRACE(c.name);
         SpawnWorld w;
         c.breakIt(w);
-        StageLogCapture log;
+        LogCapture log;
         w.hub->SpawnSettingsPopup();
         w.Steps(2);
         EXPECT_TRUE(log.Has(c.logged));
@@ -537,7 +537,7 @@ TEST(SpawnInTheGame, KindsWithoutAScreenYetLeaveTheHomeScreenInPlace) {
             CoreUI::SpawnManager::Instance()->Reference(c.kind).HasTemplate())
             continue;
         SCOPED_TRACE(Name(c.kind));
-        StageLogCapture log;
+        LogCapture log;
         c.spawn(w.Hub(), unused);
         w.game.StepFrames(2);
         EXPECT_TRUE(log.Has("spawn: no template for " + Name(c.kind)));

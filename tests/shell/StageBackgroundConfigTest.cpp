@@ -61,7 +61,7 @@ TEST(StageConfigJsonTest, TellsMalformedFromAbsent) {
 }
 
 TEST(StageConfigJsonTest, ItemNamesThatCouldLeaveAFolderAreRefused) {
-    StageLogCapture log;
+    testsupport::LogCapture log;
     const auto parsed = ParseBackgroundConfigJson(
         R"({"data":[{"replaceData":{"itemNames":["07_Dress_02","../../etc/passwd","a/b","..","x\\y","13_Shoes_01"]}}]})");
     ASSERT_EQ(parsed.status, Status::Parsed);
@@ -111,7 +111,7 @@ TEST_F(StageConfigTest, EmptyShortAbsentAndMalformedStillReleaseThePreload) {
         hub->bgConfigData = {};
         hub->BackgroundRemoteConfigHandle(R"({"data":[{"version":"0.1","id":1}]})");
         hub->isLoadBgConfigCompleted = false;
-        StageLogCapture log;
+        testsupport::LogCapture log;
         hub->BackgroundRemoteConfigHandle(c.json);
         EXPECT_TRUE(hub->isLoadBgConfigCompleted);
         EXPECT_EQ(log.Has("Background remote config null!!!"), c.nullLine);
@@ -163,7 +163,7 @@ TEST_F(StageRefusedPathTest, PathsThatLeaveTheirFolderAreRefusedAndLogged) {
         ui::CreateUiElement<ui::Image>(scene, "Target", gameBG->GetNode().GetComponent<ui::RectTransform>());
     engine::SpriteRenderer* sprite = scene.CreateNode("Sprite")->AddComponent<engine::SpriteRenderer>();
     int calls = 0;
-    StageLogCapture log;
+    testsupport::LogCapture log;
     EXPECT_EQ(hub->GetFileLocationAssetFolder("../outside.jpg"), "");
     EXPECT_EQ(hub->GetFileLocationAssetFolder("/etc/passwd"), "");
     hub->LoadImageAssetFolder(img, "../outside.jpg", [&] { ++calls; });

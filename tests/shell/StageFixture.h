@@ -4,7 +4,6 @@
 // Avatars/1..9. Pictures load through real worker threads, so waits step frames until done.
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
 #include <unistd.h>
 
@@ -16,7 +15,6 @@
 #include <thread>
 #include <vector>
 
-#include "foundation/GlobalState.h"
 #include "doll/CharacterController.h"
 #include "doll/UISkeletonController.h"
 #include "engine/ImageCodec.h"
@@ -24,6 +22,7 @@
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
 #include "foundation/GameServices.h"
+#include "foundation/GlobalState.h"
 #include "platform/Files.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/Reachability.h"
@@ -32,6 +31,7 @@
 #include "skeleton/SkeletonData.h"
 #include "skeleton/SkeletonRenderer.h"
 #include "tests/doll/DollFixture.h"
+#include "tests/support/LogCapture.h"
 #include "ui/Canvas.h"
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
@@ -40,27 +40,6 @@
 namespace stagetest {
 
 namespace fs = std::filesystem;
-
-// Captures what is logged while it lives.
-class StageLogCapture {
-  public:
-    StageLogCapture()
-        : sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(256)),
-          previous_(spdlog::default_logger()) {
-        spdlog::set_default_logger(std::make_shared<spdlog::logger>("capture", sink_));
-    }
-    ~StageLogCapture() { spdlog::set_default_logger(previous_); }
-    bool Has(const std::string& part) const {
-        for (const std::string& line : sink_->last_formatted())
-            if (line.find(part) != std::string::npos)
-                return true;
-        return false;
-    }
-
-  private:
-    std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink_;
-    std::shared_ptr<spdlog::logger> previous_;
-};
 
 // A small flat JPEG (or PNG) so each picture is a real decode.
 inline void WritePicture(const fs::path& file, uint8_t shade, bool png = false) {

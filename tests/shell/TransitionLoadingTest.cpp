@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <spdlog/sinks/base_sink.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -9,41 +8,12 @@
 #include "shell/LoadingScreen.h"
 #include "shell/TransitionUI.h"
 #include "shell/UIManager.h"
+#include "tests/support/LogCapture.h"
 
 namespace transitiontest {
 namespace {
 
-// Log lines while alive.
-class TransitionLog {
-  public:
-    TransitionLog() : sink_(std::make_shared<Sink>()), previous_(spdlog::default_logger()) {
-        auto logger = std::make_shared<spdlog::logger>("transition", sink_);
-        logger->set_level(spdlog::level::trace);
-        spdlog::set_default_logger(logger);
-    }
-    ~TransitionLog() { spdlog::set_default_logger(previous_); }
-    std::vector<std::string> Matching(std::string_view prefix) const {
-        std::lock_guard<std::mutex> guard(sink_->lock);
-        std::vector<std::string> out;
-        for (const std::string& line : sink_->lines)
-            if (line.starts_with(prefix))
-                out.push_back(line);
-        return out;
-    }
-
-  private:
-    struct Sink : spdlog::sinks::base_sink<std::mutex> {
-        std::mutex lock;
-        std::vector<std::string> lines;
-        void sink_it_(const spdlog::details::log_msg& msg) override {
-            std::lock_guard<std::mutex> guard(lock);
-            lines.emplace_back(msg.payload.begin(), msg.payload.end());
-        }
-        void flush_() override {}
-    };
-    std::shared_ptr<Sink> sink_;
-    std::shared_ptr<spdlog::logger> previous_;
-};
+using testsupport::LogCapture;
 
 // Home reveals itself through the cover, as every screen's Show does.
 class TransitionFakeHome : public CoreUI::HomeScreenBase {
@@ -61,7 +31,7 @@ class TransitionFakeHome : public CoreUI::HomeScreenBase {
 };
 
 struct TransitionLoading : TransitionFixture {
-    TransitionLog log;
+    LogCapture log;
     CoreUI::UIManager* hub = nullptr;
     CoreUI::TransitionUI* cover = nullptr;
     CoreUI::LoadingScreen* loading = nullptr;

@@ -53,6 +53,20 @@ class LogCapture {
         }
         return false;
     }
+    // Lines starting with `prefix`, in order.
+    std::vector<std::string> Matching(std::string_view prefix) const {
+        std::vector<std::string> out;
+        for (const Line& line : Lines())
+            if (line.text.starts_with(prefix))
+                out.push_back(line.text);
+        return out;
+    }
+    // Every line, each ending in a line feed.
+    std::string Text() const {
+        std::string all;
+        for (const Line& line : Lines()) all += line.text + "\n";
+        return all;
+    }
     void Clear() {
         std::lock_guard<std::mutex> guard(sink_->lock);
         sink_->lines.clear();
