@@ -124,44 +124,41 @@ engine::Routine PictureCache::LoadBackgroundAssetFolderCorou(int id) {
     dicBackground[id] = engine::Sprite::Whole(std::move(texture));
 }
 
+// The asset folder's picture at `path`, refused when the path would leave the folder.
+template <class Target>
+void PictureCache::LoadAsset(Target* target, const std::string& path, Action act) {
+    const std::string file = GetFileLocationAssetFolder(path);
+    if (!target || file.empty())
+        return;
+    host_.StartRoutine(LoadInto(PictureLoader(), host_.GetNode().GetScene(), file,
+                                engine::Ref<Target>(target), std::move(act)));
+}
+
+// A built-in resource picture, named without its extension.
+template <class Target>
+void PictureCache::LoadResource(Target* target, const std::string& path, Action act) {
+    if (!target)
+        return;
+    const auto file = GameResources::ResourceFile(path, {".png", ".jpg"});
+    if (!file) {
+        spdlog::warn("resources: no picture '{}'", path);
+        return;
+    }
+    host_.StartRoutine(LoadInto(PictureLoader(), host_.GetNode().GetScene(), *file,
+                                engine::Ref<Target>(target), std::move(act)));
+}
+
 void PictureCache::LoadImageAssetFolder(ui::Image* target, const std::string& path, Action act) {
-    const std::string file = GetFileLocationAssetFolder(path);
-    if (!target || file.empty())
-        return;
-    host_.StartRoutine(LoadInto(PictureLoader(), host_.GetNode().GetScene(), file,
-                                engine::Ref<ui::Image>(target), std::move(act)));
+    LoadAsset(target, path, std::move(act));
 }
-
 void PictureCache::LoadImageAssetFolder(engine::SpriteRenderer* target, const std::string& path, Action act) {
-    const std::string file = GetFileLocationAssetFolder(path);
-    if (!target || file.empty())
-        return;
-    host_.StartRoutine(LoadInto(PictureLoader(), host_.GetNode().GetScene(), file,
-                                engine::Ref<engine::SpriteRenderer>(target), std::move(act)));
+    LoadAsset(target, path, std::move(act));
 }
-
 void PictureCache::LoadImageResources(ui::Image* target, const std::string& path, Action act) {
-    if (!target)
-        return;
-    const auto file = GameResources::ResourceFile(path, {".png", ".jpg"});
-    if (!file) {
-        spdlog::warn("resources: no picture '{}'", path);
-        return;
-    }
-    host_.StartRoutine(LoadInto(PictureLoader(), host_.GetNode().GetScene(), *file,
-                                engine::Ref<ui::Image>(target), std::move(act)));
+    LoadResource(target, path, std::move(act));
 }
-
 void PictureCache::LoadImageResources(engine::SpriteRenderer* target, const std::string& path, Action act) {
-    if (!target)
-        return;
-    const auto file = GameResources::ResourceFile(path, {".png", ".jpg"});
-    if (!file) {
-        spdlog::warn("resources: no picture '{}'", path);
-        return;
-    }
-    host_.StartRoutine(LoadInto(PictureLoader(), host_.GetNode().GetScene(), *file,
-                                engine::Ref<engine::SpriteRenderer>(target), std::move(act)));
+    LoadResource(target, path, std::move(act));
 }
 
 std::string PictureCache::GetFileLocationAssetFolder(const std::string& path) const {

@@ -56,6 +56,10 @@ class PictureCache {
     engine::Routine WaitBackgroundRemoteConfig();
     engine::Routine LoadBackgroundAssetFolderCorou(int id);
     StagePictureLoader& PictureLoader();
+    template <class Target>
+    void LoadAsset(Target* target, const std::string& path, Action act);
+    template <class Target>
+    void LoadResource(Target* target, const std::string& path, Action act);
 
     engine::Component& host_;
     std::shared_ptr<StagePictureLoader> pictureLoader_;  // worker threads, started on first use
