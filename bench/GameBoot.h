@@ -44,6 +44,7 @@ inline testsupport::HarnessOptions Options(int width, int height, engine::Render
     options.width = width;
     options.height = height;
     options.renderer = renderer;
+    options.fillEveryFrame = true;
     options.sdk = true;
     // No app-open ad: it would end the loading early and stay over home until closed. A fixed
     // seed keeps the other formats' draws the same from run to run.

@@ -170,10 +170,18 @@ void GameHarness::PollEvents(engine::Scene& scene) {
 
 void GameHarness::Render(engine::Scene& scene) {
     audio_->Update(scene.GetTime());
-    if (options_.render) {
-        renderer_->RenderScene(scene);
-        renderer_->Present();
-    }
+    if (!options_.render)
+        return;
+    // Every frame goes through the whole draw (the renderables, the batches, SDL, render targets
+    // such as snapshots, which keep clips of their own), but the screen's pixels are filled only
+    // for frames a test reads (ReadScreen draws again without the clip): filling them is most of a
+    // frame's cost and nobody sees them.
+    const SDL_Rect onePixel{0, 0, 1, 1};
+    if (!options_.fillEveryFrame)
+        SDL_RenderSetClipRect(renderer_->Sdl(), &onePixel);
+    renderer_->RenderScene(scene);
+    SDL_RenderSetClipRect(renderer_->Sdl(), nullptr);
+    renderer_->Present();
 }
 
 bool GameHarness::ReadScreen(std::vector<uint8_t>& rgb, int& width, int& height) {

@@ -33,7 +33,10 @@ namespace testsupport {
 struct HarnessOptions {
     int width = 270, height = 480;  // the surface; the canvas keeps its reference units
     bool online = true;
-    bool render = true;  // draw every frame (off: faster, but canvases keep their first size)
+    // Draw every frame (the screen's pixels are filled only for frames read back); off: faster,
+    // but canvases keep their first size and render targets stay empty.
+    bool render = true;
+    bool fillEveryFrame = false;  // fill the screen's pixels every frame too (benchmarks)
     // Unset: VELMORA_RENDERER from the environment (auto, gl, software), else auto.
     std::optional<engine::RendererChoice> renderer;
     // The SDK layer on its local services, as the game starts it, scripted by the settings files
