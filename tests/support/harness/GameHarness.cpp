@@ -50,7 +50,6 @@ GameHarness::~GameHarness() {
     CoreUI::GameResources::Unbind();
     renderer_.reset();
     audio_.reset();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     Services() = GameServices{};
     std::error_code ec;
     fs::remove_all(dataDir_, ec);
@@ -59,6 +58,10 @@ GameHarness::~GameHarness() {
 bool GameHarness::Boot() {
     if (!engine::StartHeadlessVideo(error_))
         return false;
+    // GL stays loaded for the whole process: Mesa unloaded at each teardown would leave its own
+    // leaks in modules LeakSanitizer can no longer name (and so no longer suppress).
+    static const bool glPinned = SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)glPinned;
     engine::RendererChoice choice = engine::RendererChoice::Auto;
     if (options_.renderer) {
         choice = *options_.renderer;
