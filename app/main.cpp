@@ -10,6 +10,7 @@
 #include "app/DemoScene.h"
 #include "app/DollShowcase.h"
 #include "app/UiGallery.h"
+#include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "foundation/GameServices.h"
 #include "platform/Application.h"
@@ -50,6 +51,11 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     cli.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file");
     cli.add_option("--size", size, "Window size, WIDTHxHEIGHT")->default_val(size);
+    std::string renderer = "auto";
+    cli.add_option("--renderer", renderer,
+                   "Renderer: auto (GL, software when no context starts), gl or software")
+        ->check(CLI::IsMember({"auto", "gl", "software"}))
+        ->default_val(renderer);
     cli.add_option("--data-dir", dataDir, "Folder of the player's saved data");
     cli.add_option("--asset-dir", assetDir, "Packaged asset folder (default: assets beside the executable)");
     cli.add_option("--resource-dir", resourceDir, "Built-in resource folder (default: resources beside it)");
@@ -70,6 +76,7 @@ int main(int argc, char** argv) {
         ->default_val(logLevel);
     CLI11_PARSE(cli, argc, argv);
     spdlog::set_level(spdlog::level::from_str(logLevel));
+    options.renderer = *engine::ParseRendererChoice(renderer);
     for (const std::string& tap : taps) {
         platform::LaunchOptions::ScriptedTap t{};
         long long frame = 0;

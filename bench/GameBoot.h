@@ -31,10 +31,20 @@ inline constexpr const char* kHomeButtons[] = {"HomeBattleBtn",      "HomeAvatar
                                                "HomeLeaderboardBtn", "HomeDailyBtn",       "HomeCharacterBtn",
                                                "HomePoseBtn",        "HomeChangeAvatarBtn"};
 
-inline testsupport::HarnessOptions Options(int width, int height) {
+// Benchmark arguments carry the renderer as a number.
+inline engine::RendererChoice RendererArg(int64_t arg) {
+    return arg == 1 ? engine::RendererChoice::Software : engine::RendererChoice::Gl;
+}
+inline const char* RendererLabel(int64_t arg) {
+    return arg == 1 ? "software" : "gl";
+}
+
+inline testsupport::HarnessOptions Options(int width, int height, engine::RendererChoice renderer) {
     testsupport::HarnessOptions options;
     options.width = width;
     options.height = height;
+    options.renderer = renderer;
+    options.fillEveryFrame = true;
     options.sdk = true;
     // No app-open ad: it would end the loading early and stay over home until closed. A fixed
     // seed keeps the other formats' draws the same from run to run.
@@ -44,7 +54,8 @@ inline testsupport::HarnessOptions Options(int width, int height) {
 
 class Game : public testsupport::GameHarness {
   public:
-    Game(int width, int height) : GameHarness(Options(width, height)) {}
+    Game(int width, int height, engine::RendererChoice renderer = engine::RendererChoice::Gl)
+        : GameHarness(Options(width, height, renderer)) {}
 
     // What the game does before its first frame (timed by the callers).
     bool Start(std::string& error) {
@@ -78,7 +89,7 @@ class Game : public testsupport::GameHarness {
 // main() of a game benchmark: headless without setup (no display, no audio device, the build's
 // assets), and the game's info lines kept out of the results.
 inline int RunBenchmarks(int argc, char** argv) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("VELMORA_BUILD_DIR", VELMORA_DEFAULT_BUILD_DIR, 0);
     spdlog::set_level(spdlog::level::warn);

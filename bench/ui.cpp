@@ -56,6 +56,7 @@ class SurfaceTarget : public engine::FrameHost {
         SDL_RenderClear(renderer_);
         context_->BeginPass(nullptr, engine::Affine2{}, kWidth, kHeight);
         canvas->Draw(*context_);
+        context_->Flush();
     }
 
   private:

@@ -19,27 +19,65 @@ static_assert(sizeof(Vec2) == 2 * sizeof(float));
 RenderContext::RenderContext(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_RendererInfo info{};
     software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    // A busy frame (snow, a full grid) gathers a few thousand vertices.
+    batchVertices_.reserve(4096);
+    batchIndices_.reserve(6144);
 }
 
 void RenderContext::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                                   std::span<const int> indices) {
     if (vertices.empty())
         return;
+    ++stats_.submissions;
     SDL_Texture* sdlTexture = texture ? texture->Sdl() : nullptr;
-    if (!sdlTexture)
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    if (sdlTexture && software_ &&
-        SplitOverflowingTriangles(vertices, indices, texture->Width(), texture->Height(), cutVertices_,
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;  // flat colour always blends (Renderer sets it)
+    if (sdlTexture)
+        SDL_GetTextureBlendMode(sdlTexture, &blend);
+    if (!batchVertices_.empty() && (sdlTexture != batchTexture_ || static_cast<int>(blend) != batchBlend_))
+        Flush();
+    batchTexture_ = sdlTexture;
+    batchBlend_ = static_cast<int>(blend);
+    if (texture) {
+        batchTexWidth_ = texture->Width();
+        batchTexHeight_ = texture->Height();
+    }
+
+    const int base = static_cast<int>(batchVertices_.size());
+    batchVertices_.insert(batchVertices_.end(), vertices.begin(), vertices.end());
+    if (indices.empty()) {
+        for (int i = 0; i + 2 < static_cast<int>(vertices.size()); i += 3)
+            batchIndices_.insert(batchIndices_.end(), {base + i, base + i + 1, base + i + 2});
+    } else {
+        for (int index : indices) batchIndices_.push_back(base + index);
+    }
+}
+
+void RenderContext::Flush() {
+    if (batchVertices_.empty())
+        return;
+    std::span<const Vertex> vertices = batchVertices_;
+    std::span<const int> indices = batchIndices_;
+    if (batchTexture_ && software_ &&
+        SplitOverflowingTriangles(vertices, indices, batchTexWidth_, batchTexHeight_, cutVertices_,
                                   cutIndices_)) {
         vertices = cutVertices_;
         indices = cutIndices_;
     }
+    if (!batchTexture_)
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (observer_)
+        observer_->OnBatch(batchTexture_, vertices, indices);
     const Vertex& first = vertices.front();
     constexpr int stride = sizeof(Vertex);
-    SDL_RenderGeometryRaw(renderer_, sdlTexture, &first.position.x, stride,
+    SDL_RenderGeometryRaw(renderer_, batchTexture_, &first.position.x, stride,
                           reinterpret_cast<const SDL_Color*>(&first.color), stride, &first.uv.x, stride,
-                          static_cast<int>(vertices.size()), indices.empty() ? nullptr : indices.data(),
-                          static_cast<int>(indices.size()), sizeof(int));
+                          static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()),
+                          sizeof(int));
+    ++stats_.sdlCalls;
+    stats_.triangles += static_cast<int>(indices.size() / 3);
+    batchVertices_.clear();
+    batchIndices_.clear();
+    batchTexture_ = nullptr;
 }
 
 void RenderContext::DrawSprite(const Sprite& sprite, const Affine2& world, Color tint, bool flipX,

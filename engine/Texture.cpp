@@ -5,14 +5,26 @@
 
 namespace engine {
 
+namespace {
+Texture::Totals g_live;  // textures are made and freed on the main thread only
+}
+
+Texture::Totals Texture::Live() {
+    return g_live;
+}
+
 Texture::Texture(SDL_Texture* texture, int width, int height, std::string name)
     : texture_(texture), width_(width), height_(height), name_(std::move(name)) {
+    ++g_live.count;
+    g_live.bytes += int64_t{width} * height * 4;
     // Straight-alpha pictures everywhere; a texture that wants another mode sets it afterwards.
     if (texture_)
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
 }
 
 Texture::~Texture() {
+    --g_live.count;
+    g_live.bytes -= int64_t{width_} * height_ * 4;
     if (texture_)
         SDL_DestroyTexture(texture_);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,13 @@ class Texture {
     int Width() const { return width_; }
     int Height() const { return height_; }
     const std::string& Name() const { return name_; }
+
+    // Textures alive now and their pixels at 4 bytes each (what a memory report counts).
+    struct Totals {
+        int64_t count = 0;
+        int64_t bytes = 0;
+    };
+    static Totals Live();
 
   private:
     SDL_Texture* texture_;

@@ -25,29 +25,26 @@ Application::Application(const LaunchOptions& options) : options_(options) {}
 
 std::unique_ptr<Application> Application::Create(const LaunchOptions& options, std::string& error) {
     std::unique_ptr<Application> app(new Application(options));
-    if (options.headless) {
-        // No display and no sound card: SDL's dummy drivers, a software renderer onto a surface.
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-    }
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    if (options.headless)
+        setenv("SDL_AUDIODRIVER", "dummy", 0);  // no sound card either
+    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         error = std::string("SDL could not start: ") + SDL_GetError();
         return nullptr;
     }
     app->sdlStarted_ = true;
+    // No display: the offscreen video driver, whose windows draw through EGL.
+    if (options.headless ? !engine::StartHeadlessVideo(error) : SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (error.empty())
+            error = std::string("SDL video could not start: ") + SDL_GetError();
+        return nullptr;
+    }
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // smooth scaling of pictures drawn at other sizes
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_StopTextInput();  // desktop SDL starts it at video init; input fields start it on focus
 
     if (options.headless) {
-        app->surface_ =
-            SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (!app->surface_) {
-            error = std::string("could not create the off-screen surface: ") + SDL_GetError();
-            return nullptr;
-        }
-        app->renderer_ = engine::Renderer::CreateForSurface(app->surface_);
+        app->renderer_ = engine::Renderer::CreateHeadless(options.width, options.height, options.renderer);
         app->clock_ = std::make_unique<engine::FixedClock>();
     } else {
         app->window_ = SDL_CreateWindow("Velmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -56,11 +53,12 @@ std::unique_ptr<Application> Application::Create(const LaunchOptions& options, s
             error = std::string("could not open the window: ") + SDL_GetError();
             return nullptr;
         }
-        app->renderer_ = engine::Renderer::Create(app->window_, false);
+        app->renderer_ = engine::Renderer::Create(app->window_, options.renderer, false);
         app->clock_ = std::make_unique<engine::RealClock>();
     }
     if (!app->renderer_) {
-        error = std::string("could not create a renderer: ") + SDL_GetError();
+        error = std::string("could not create a ") +
+                std::string(engine::RendererChoiceName(options.renderer)) + " renderer (see the log)";
         return nullptr;
     }
     app->audio_ = std::make_unique<engine::AudioSystem>(options.headless ? engine::AudioMode::Simulated
@@ -71,8 +69,6 @@ std::unique_ptr<Application> Application::Create(const LaunchOptions& options, s
 Application::~Application() {
     audio_.reset();
     renderer_.reset();
-    if (surface_)
-        SDL_FreeSurface(surface_);
     if (window_)
         SDL_DestroyWindow(window_);
     if (sdlStarted_)

@@ -6,15 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "platform/Files.h"
 
 struct SDL_Window;
-struct SDL_Surface;
 
 namespace engine {
-class Renderer;
 class AudioSystem;
 }  // namespace engine
 
@@ -27,6 +26,7 @@ struct LaunchOptions {
     std::filesystem::path screenshot;  // written after the last frame when set
     int width = 540;
     int height = 960;
+    engine::RendererChoice renderer = engine::RendererChoice::Auto;
     FileLocations files;
     bool offline = false;
     std::filesystem::path remoteConfig;
@@ -41,7 +41,8 @@ struct LaunchOptions {
 // Empty when the packaged asset and built-in resource folders are present; otherwise what is missing.
 std::string CheckAssetFolders(const FileLocations& files);
 
-// The SDL application: window (or an off-screen surface when headless), renderer, audio, the loop.
+// The SDL application: window (a hidden one on the offscreen driver when headless), renderer,
+// audio, the loop.
 class Application final : public engine::FrameHost {
   public:
     // Null with `error` set when SDL, the window or the renderer cannot start.
@@ -70,8 +71,7 @@ class Application final : public engine::FrameHost {
     void ToggleFullscreen();
 
     LaunchOptions options_;
-    SDL_Window* window_ = nullptr;
-    SDL_Surface* surface_ = nullptr;  // headless target
+    SDL_Window* window_ = nullptr;  // null when headless: the renderer owns its hidden window
     std::unique_ptr<engine::Renderer> renderer_;
     std::unique_ptr<engine::AudioSystem> audio_;
     std::unique_ptr<engine::Clock> clock_;

@@ -402,6 +402,7 @@ TEST_P(ParticleDraw, QuadCoversTheParticle) {
     RenderContext context(renderer.get());
     context.BeginPass(nullptr, Affine2{100, 0, 0, -100, 100, 100}, 200, 200);
     f.ps->Draw(context);
+    context.Flush();
     SDL_RenderFlush(renderer.get());
 
     auto pixel = [&](int dx, int dy) {

@@ -80,6 +80,7 @@ TEST(SoftwareGeometry, TheTiltedPartDrawsOnTheSoftwareRendererWithItsTexture) {
         ASSERT_TRUE(texture);
         RenderContext context(sdl);
         context.DrawTriangles(texture.get(), kTiltedQuad, kQuadIndices);
+        context.Flush();
         SDL_RenderFlush(sdl);
         const auto* row = static_cast<const uint8_t*>(target->pixels) + 1130 * target->pitch;
         const uint8_t* px = row + 800 * 4;

@@ -75,6 +75,7 @@ TEST(UiParticleEffect, DrawsInCanvasUnitsInsideTheCanvasOnly) {
     engine::RenderContext context(r);
     context.BeginPass(nullptr, {}, 1080, 1920);
     canvas->Draw(context);
+    context.Flush();
     SDL_RenderPresent(r);
     auto pixel = [&](int x, int y) {
         Uint32 v = static_cast<Uint32*>(surface->pixels)[y * surface->pitch / 4 + x];

@@ -79,6 +79,7 @@ struct Stage {
         engine::RenderContext context(renderer.get());
         context.BeginPass(nullptr, engine::Affine2{}, width, height);
         canvas->Draw(context);
+        context.Flush();
         SDL_RenderFlush(renderer.get());
     }
 

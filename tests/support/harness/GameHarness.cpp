@@ -50,24 +50,32 @@ GameHarness::~GameHarness() {
     CoreUI::GameResources::Unbind();
     renderer_.reset();
     audio_.reset();
-    if (surface_)
-        SDL_FreeSurface(surface_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     ResetGlobalState();
     std::error_code ec;
     fs::remove_all(dataDir_, ec);
 }
 
 bool GameHarness::Boot() {
-    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error_ = std::string("SDL video: ") + SDL_GetError();
+    if (!engine::StartHeadlessVideo(error_))
         return false;
+    // GL stays loaded for the whole process: Mesa unloaded at each teardown would leave its own
+    // leaks in modules LeakSanitizer can no longer name (and so no longer suppress).
+    static const bool glPinned = SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)glPinned;
+    engine::RendererChoice choice = engine::RendererChoice::Auto;
+    if (options_.renderer) {
+        choice = *options_.renderer;
+    } else if (const char* named = std::getenv("VELMORA_RENDERER"); named && *named) {
+        const auto parsed = engine::ParseRendererChoice(named);
+        if (!parsed) {
+            error_ = std::string("VELMORA_RENDERER must be auto, gl or software, not ") + named;
+            return false;
+        }
+        choice = *parsed;
     }
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32, SDL_PIXELFORMAT_RGBA32);
-    renderer_ = surface_ ? engine::Renderer::CreateForSurface(surface_) : nullptr;
+    renderer_ = engine::Renderer::CreateHeadless(options_.width, options_.height, choice);
     if (!renderer_) {
-        error_ = std::string("renderer: ") + SDL_GetError();
+        error_ = "no renderer starts (see the log)";
         return false;
     }
     audio_ = std::make_unique<engine::AudioSystem>(engine::AudioMode::Simulated);
@@ -160,15 +168,30 @@ void GameHarness::PollEvents(engine::Scene& scene) {
 
 void GameHarness::Render(engine::Scene& scene) {
     audio_->Update(scene.GetTime());
-    if (options_.render)
-        renderer_->RenderScene(scene);
+    if (!options_.render)
+        return;
+    // Every frame goes through the whole draw (the renderables, the batches, SDL, render targets
+    // such as snapshots, which keep clips of their own), but the screen's pixels are filled only
+    // for frames a test reads (ReadScreen draws again without the clip): filling them is most of a
+    // frame's cost and nobody sees them.
+    const SDL_Rect onePixel{0, 0, 1, 1};
+    if (!options_.fillEveryFrame)
+        SDL_RenderSetClipRect(renderer_->Sdl(), &onePixel);
+    renderer_->RenderScene(scene);
+    SDL_RenderSetClipRect(renderer_->Sdl(), nullptr);
+    renderer_->Present();
+}
+
+bool GameHarness::ReadScreen(std::vector<uint8_t>& rgb, int& width, int& height) {
+    // Read before presenting: a GL back buffer is undefined afterwards.
+    renderer_->RenderScene(*scene_);
+    return renderer_->ReadPixelsRGB24(rgb, width, height);
 }
 
 bool GameHarness::Screenshot(const fs::path& file) {
-    renderer_->RenderScene(*scene_);
     std::vector<uint8_t> rgb;
     int w = 0, h = 0;
-    if (!renderer_->ReadPixelsRGB24(rgb, w, h))
+    if (!ReadScreen(rgb, w, h))
         return false;
     fs::create_directories(file.parent_path());
     return engine::SavePngRGB24(rgb.data(), w, h, file);

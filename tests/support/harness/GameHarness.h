@@ -1,7 +1,8 @@
 #pragma once
 // Boots the whole game headless: the real scene and screens, the fixed clock (1/60 s a frame), a
-// temporary data folder, an in-memory preference store, the build's assets, a software renderer
-// over a small surface of the phone's shape, and SDK services the test scripts. Steps frames or
+// temporary data folder, an in-memory preference store, the build's assets, the headless renderer
+// (GL on the offscreen driver, or software) over a small screen of the phone's shape, and SDK
+// services the test scripts. Steps frames or
 // seconds, taps elements by name, reads the hub and takes screenshots.
 #include <SDL.h>
 
@@ -12,12 +13,12 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/Reachability.h"
 
 namespace engine {
-class Renderer;
 class AudioSystem;
 }  // namespace engine
 namespace CoreUI {
@@ -32,7 +33,12 @@ namespace testsupport {
 struct HarnessOptions {
     int width = 270, height = 480;  // the surface; the canvas keeps its reference units
     bool online = true;
-    bool render = true;  // draw every frame (off: faster, but canvases keep their first size)
+    // Draw every frame (the screen's pixels are filled only for frames read back); off: faster,
+    // but canvases keep their first size and render targets stay empty.
+    bool render = true;
+    bool fillEveryFrame = false;  // fill the screen's pixels every frame too (benchmarks)
+    // Unset: VELMORA_RENDERER from the environment (auto, gl, software), else auto.
+    std::optional<engine::RendererChoice> renderer;
     // The SDK layer on its local services, as the game starts it, scripted by the settings files
     // written into the data folder first (see docs/sdk.md). Off: no ad, analytics or remote
     // service runs, and analytics events stay queued in AnalyticsManager.
@@ -69,6 +75,11 @@ class GameHarness : public engine::FrameHost {
     bool CanTap(const std::string& nameOrPath);
 
     bool Screenshot(const std::filesystem::path& file);
+    // The current scene drawn afresh and read back as 24-bit RGB.
+    bool ReadScreen(std::vector<uint8_t>& rgb, int& width, int& height);
+    engine::Renderer& Renderer() { return *renderer_; }
+    // Whether frames draw (HarnessOptions::render) from the next frame on.
+    void SetRendering(bool render) { options_.render = render; }
 
     engine::Scene& Scene() { return *scene_; }
     CoreUI::UIManager& Hub() { return *hub_; }
@@ -89,7 +100,6 @@ class GameHarness : public engine::FrameHost {
     std::filesystem::path dataDir_;
     platform::MemoryPreferenceStore prefs_;
     platform::FixedReachability reachability_{true};
-    SDL_Surface* surface_ = nullptr;
     std::unique_ptr<engine::Renderer> renderer_;
     std::unique_ptr<engine::AudioSystem> audio_;
     std::unique_ptr<TavrickSDK::LocalServices> sdk_;  // outlives the scene
