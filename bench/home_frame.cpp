@@ -17,6 +17,7 @@
 namespace {
 
 using benchgame::Clock;
+using benchgame::Percentile;
 
 constexpr int kFrames = 600;  // 10 s of game time: several pulse cycles and snow throughout
 
@@ -48,14 +49,6 @@ class HomeGame : public benchgame::Game {
         return doll && doll->GetNode().ActiveInHierarchy();
     }
 };
-
-double Percentile(std::vector<double> sorted, double p) {
-    std::sort(sorted.begin(), sorted.end());
-    const double at = p * static_cast<double>(sorted.size() - 1);
-    const size_t lo = static_cast<size_t>(at);
-    const size_t hi = std::min(lo + 1, sorted.size() - 1);
-    return sorted[lo] + (sorted[hi] - sorted[lo]) * (at - static_cast<double>(lo));
-}
 
 void BM_HomeFrame(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
