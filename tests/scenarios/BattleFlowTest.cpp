@@ -129,9 +129,11 @@ TEST(BattleFlow, TheDrawChoosesAt165AndStartsByItselfAt515) {
     const bool lit = card->darkGO->ActiveSelf();
     w.game.StepSeconds(0.15);
     EXPECT_NE(card->darkGO->ActiveSelf(), lit);
-    for (const auto& other : draw->items)
-        if (other.Get() != card)
+    for (const auto& other : draw->items) {
+        if (other.Get() != card) {
             EXPECT_FALSE(other->darkGO->ActiveSelf()) << other->id;
+        }
+    }
     w.game.StepSeconds(0.4);
     EXPECT_TRUE(Near(At(draw->startBtn.Get()), RandomThemeScreen::kStartBtnIn));
 
