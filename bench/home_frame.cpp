@@ -24,6 +24,7 @@
 namespace {
 
 using benchgame::Clock;
+using benchgame::Percentile;
 
 constexpr int kFrames = 600;  // 10 s of game time: several pulse cycles and snow throughout
 
@@ -55,16 +56,6 @@ class HomeGame : public benchgame::Game {
         return doll && doll->GetNode().ActiveInHierarchy();
     }
 };
-
-double Percentile(std::vector<double> sorted, double p) {
-    if (sorted.empty())
-        return 0;
-    std::sort(sorted.begin(), sorted.end());
-    const double at = p * static_cast<double>(sorted.size() - 1);
-    const size_t lo = static_cast<size_t>(at);
-    const size_t hi = std::min(lo + 1, sorted.size() - 1);
-    return sorted[lo] + (sorted[hi] - sorted[lo]) * (at - static_cast<double>(lo));
-}
 
 // Home, interactive, into its steady state: the entrance has settled and the pulse has started
 // (0.7 s after the reveal, which comes before the cover has left). Empty, or why not.

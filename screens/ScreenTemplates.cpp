@@ -2,6 +2,9 @@
 
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "screens/battle/HintPopup.h"
+#include "screens/battle/PKScreen.h"
+#include "screens/battle/RandomThemeScreen.h"
 #include "screens/dressup/BuyItemPopup.h"
 #include "screens/dressup/GameScreen.h"
 #include "screens/home/HomeScreen.h"
@@ -37,6 +40,9 @@ void RegisterScreenTemplates() {
     spawner->SetTemplate(SpawnKind::RateView, Instantiate<BuildRateView>);
     spawner->SetTemplate(SpawnKind::LeaderBoard, Instantiate<BuildLeaderBoardPopup>);
     spawner->SetTemplate(SpawnKind::Avatars, Instantiate<BuildAvatarsPopup>);
+    spawner->SetTemplate(SpawnKind::RandomTheme, Instantiate<BuildRandomThemeScreen>);
+    spawner->SetTemplate(SpawnKind::Hint, Instantiate<BuildHintPopup>);
+    spawner->SetTemplate(SpawnKind::PK, Instantiate<BuildPKScreen>);
 
     // The connectivity watch and its no-internet popup live for the whole run, above every screen
     // (the hub is not active yet here, so its canvas is found by name).
