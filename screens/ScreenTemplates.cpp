@@ -2,6 +2,10 @@
 
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "screens/archives/ArchivesScreen.h"
+#include "screens/archives/BGSelectionScreen.h"
+#include "screens/archives/ConfirmPopup.h"
+#include "screens/dailybonus/DailyBonusPopupController.h"
 #include "screens/dressup/BuyItemPopup.h"
 #include "screens/dressup/GameScreen.h"
 #include "screens/home/HomeScreen.h"
@@ -37,6 +41,11 @@ void RegisterScreenTemplates() {
     spawner->SetTemplate(SpawnKind::RateView, Instantiate<BuildRateView>);
     spawner->SetTemplate(SpawnKind::LeaderBoard, Instantiate<BuildLeaderBoardPopup>);
     spawner->SetTemplate(SpawnKind::Avatars, Instantiate<BuildAvatarsPopup>);
+    // Saving looks: background selection, the archives and their confirmation; the daily bonus.
+    spawner->SetTemplate(SpawnKind::BGSelection, Instantiate<BuildBGSelectionScreen>);
+    spawner->SetTemplate(SpawnKind::Archives, Instantiate<BuildArchivesScreen>);
+    spawner->SetTemplate(SpawnKind::Confirm, Instantiate<BuildConfirmPopup>);
+    spawner->SetTemplate(SpawnKind::DailyBonus, Instantiate<BuildDailyBonusPopup>);
 
     // The connectivity watch and its no-internet popup live for the whole run, above every screen
     // (the hub is not active yet here, so its canvas is found by name).
