@@ -32,7 +32,7 @@ void Cell(cairo_t* cr) {
 
 // The title plaque: a lilac pill with scalloped ends, "My Looks" and a few twinkles.
 void Banner(cairo_t* cr) {
-    const double w = 560, h = 170;
+    const double w = 560;
     for (int side : {-1, 1}) {
         const double x = w / 2 + side * 236;
         CirclePath(cr, x, 92, 44);
