@@ -84,8 +84,9 @@ TEST(DailyBonus, CardsFollowTheOpenDayAndTheClaimsStored) {
         EXPECT_EQ(popup->choosedDay, c.selected);
         EXPECT_EQ(Selected(*popup), c.selected);
         EXPECT_EQ(ClaimShown(*popup), c.claim);
-        if (c.claim)
+        if (c.claim) {
             EXPECT_EQ(AdShown(*popup), c.ad);
+        }
         for (const auto& card : popup->items) {
             EXPECT_EQ(card->checkGO->ActiveSelf(), card->type == DailyBonusType::Received);
             EXPECT_EQ(card->lockGO->ActiveSelf(), card->type == DailyBonusType::Locked);
