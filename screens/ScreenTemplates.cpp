@@ -2,9 +2,13 @@
 
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "screens/archives/ArchivesScreen.h"
+#include "screens/archives/BGSelectionScreen.h"
+#include "screens/archives/ConfirmPopup.h"
 #include "screens/battle/HintPopup.h"
 #include "screens/battle/PKScreen.h"
 #include "screens/battle/RandomThemeScreen.h"
+#include "screens/dailybonus/DailyBonusPopupController.h"
 #include "screens/dressup/BuyItemPopup.h"
 #include "screens/dressup/GameScreen.h"
 #include "screens/home/HomeScreen.h"
@@ -43,6 +47,11 @@ void RegisterScreenTemplates() {
     spawner->SetTemplate(SpawnKind::RandomTheme, Instantiate<BuildRandomThemeScreen>);
     spawner->SetTemplate(SpawnKind::Hint, Instantiate<BuildHintPopup>);
     spawner->SetTemplate(SpawnKind::PK, Instantiate<BuildPKScreen>);
+    // Saving looks: background selection, the archives and their confirmation; the daily bonus.
+    spawner->SetTemplate(SpawnKind::BGSelection, Instantiate<BuildBGSelectionScreen>);
+    spawner->SetTemplate(SpawnKind::Archives, Instantiate<BuildArchivesScreen>);
+    spawner->SetTemplate(SpawnKind::Confirm, Instantiate<BuildConfirmPopup>);
+    spawner->SetTemplate(SpawnKind::DailyBonus, Instantiate<BuildDailyBonusPopup>);
 
     // The connectivity watch and its no-internet popup live for the whole run, above every screen
     // (the hub is not active yet here, so its canvas is found by name).

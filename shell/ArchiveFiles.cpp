@@ -84,6 +84,22 @@ void ArchiveFiles::DeleteArchive(int id) const {
     Delete(kScreenshots, FileName(id));
 }
 
+void ArchiveFiles::RemoveLeftovers(int unrecordedId) const {
+    DeleteArchive(unrecordedId);
+    for (std::string_view folder : {kThumbnails, kScreenshots}) {
+        auto any = Locate(folder, FileName(unrecordedId));
+        if (!any)
+            continue;
+        std::error_code ec;
+        for (const fs::directory_entry& entry : fs::directory_iterator(any->parent_path(), ec)) {
+            // The atomic writer's temporary names: ".<name>.<pid>-<n>.tmp".
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with('.') && name.ends_with(".tmp") && entry.is_regular_file(ec))
+                fs::remove(entry.path(), ec);
+        }
+    }
+}
+
 bool ArchiveFiles::WriteJpeg(const std::string& path, const engine::Picture& picture) const {
     if (path.empty())
         return false;
@@ -115,7 +131,7 @@ std::vector<uint8_t> EncodeArchiveJpeg(const engine::Picture& picture) {
     return engine::EncodeJpeg(picture.rgb.data(), picture.width, picture.height);
 }
 
-int NumberArchiveSave(int editArchiveId, int bgId) {
+int NumberArchiveSave(int editArchiveId) {
     auto* db = DataCore::DataBaseManager::Instance();
     if (!db)
         return editArchiveId;
@@ -128,13 +144,7 @@ int NumberArchiveSave(int editArchiveId, int bgId) {
         if (n <= kFinishDollEventSaves)
             TavrickSDK::SDKManager::AddTrackingEvent("finish_doll_" + std::to_string(n - 1));
     }
-    int id = editArchiveId;
-    if (id <= 0) {
-        id = db->GetAmountSavedArchives() + 1;
-        db->SetAmountSavedArchives(id);
-    }
-    db->SetArchivesBackgroundId(id, bgId);
-    return id;
+    return editArchiveId > 0 ? editArchiveId : db->GetAmountSavedArchives() + 1;
 }
 
 void ArchiveReply::Fail(const std::string& toast) const {
@@ -151,16 +161,29 @@ void ArchiveReply::Succeed(const std::string& toast) const {
         act(true);
 }
 
-engine::Routine WriteArchiveRoutine(ArchiveFiles files, int id, std::optional<engine::Picture> picture,
-                                    std::string outfit, ArchiveReply reply) {
-    // The file first: a look whose picture could not be written keeps its earlier outfit.
+engine::Routine WriteArchiveRoutine(ArchiveFiles files, int id, int bgId,
+                                    std::optional<engine::Picture> picture, std::string outfit,
+                                    ArchiveReply reply) {
+    auto* db = DataCore::DataBaseManager::Instance();
+    // An id above the saved count is listed by nothing yet, so whatever lies under it is left over.
+    const bool isNew = db && id > db->GetAmountSavedArchives();
+    if (isNew)
+        files.RemoveLeftovers(id);
+    // The file first, whole: the look is recorded only once its picture is in place.
     if (!picture || !files.WriteJpeg(files.ThumbnailPath(id), *picture)) {
         spdlog::error("archive: look {} not saved", id);
+        if (isNew)
+            db->SetAmountSavedArchives(id);  // the id is used up, with nothing under it
         reply.Fail(kSaveUnsuccessful);
         co_return;
     }
-    if (auto* db = DataCore::DataBaseManager::Instance())
+    if (db) {
         db->SetArchivesFullItem(id, outfit);
+        db->SetArchivesBackgroundId(id, bgId);
+        // Last: storing the count is what lists a new look.
+        if (isNew)
+            db->SetAmountSavedArchives(id);
+    }
     co_await engine::WaitEndOfFrame{};
     co_await engine::WaitEndOfFrame{};
     reply.Succeed();

@@ -45,6 +45,9 @@ class ArchiveFiles {
     void Delete(std::string_view folder, std::string_view fileName) const;
     // Both pictures of a look, each only if present.
     void DeleteArchive(int id) const;
+    // What a save cut short may have left: half-written temporary files, and the pictures of an id
+    // that was never recorded (so a new look given that id starts clean).
+    void RemoveLeftovers(int unrecordedId) const;
 
     // Encodes and replaces the file; false (logged) when nothing could be encoded or written.
     bool WriteJpeg(const std::string& path, const engine::Picture& picture) const;
@@ -59,9 +62,9 @@ class ArchiveFiles {
 
 std::vector<uint8_t> EncodeArchiveJpeg(const engine::Picture& picture);
 
-// Counts the look (with its attribution and analytics events), picks its id (a new one unless an
-// archived look is being edited) and stores its background. Returns the id.
-int NumberArchiveSave(int editArchiveId, int bgId);
+// Counts the look (with its attribution and analytics events) and picks its id: a new one unless an
+// archived look is being edited. Nothing of the look is stored yet (WriteArchiveRoutine does).
+int NumberArchiveSave(int editArchiveId);
 
 // What a save reports through: the toast and the caller's answer.
 struct ArchiveReply {
@@ -77,11 +80,15 @@ inline constexpr const char* kUnableToSave = "Unable To Save";
 inline constexpr const char* kSavedToLibrary = "Saved To Library";
 inline constexpr const char* kGalleryAlbum = "Velmora";
 
-// Writes the thumbnail of look `id`, then stores its outfit, then answers true after two frame ends.
+// Writes the thumbnail of look `id` in full (a temporary file renamed into place), and only then
+// records the look: outfit, background and, for a new id, the saved count, which lists it. Answers
+// true after two frame ends. A save stopped at any point before the count is stored lists nothing.
 // A look without a picture, or a file that cannot be written, answers false with "Save Unsuccessful"
-// and leaves the look's earlier file and outfit as they were.
-engine::Routine WriteArchiveRoutine(ArchiveFiles files, int id, std::optional<engine::Picture> picture,
-                                    std::string outfit, ArchiveReply reply);
+// and leaves an edited look's file and values as they were; a new look's id is used up all the
+// same, with nothing recorded under it.
+engine::Routine WriteArchiveRoutine(ArchiveFiles files, int id, int bgId,
+                                    std::optional<engine::Picture> picture, std::string outfit,
+                                    ArchiveReply reply);
 
 // Hands the picture to the gallery and waits for its answer: only a picture really saved takes the
 // next gallery number and answers true (two frame ends later, with "Saved To Library"); anything

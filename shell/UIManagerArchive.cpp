@@ -23,13 +23,13 @@ ArchiveReply ReplyOf(UIManager& manager, std::function<void(bool)> act) {
 // The look's picture: the snapshot when there is one, else the scene's fallback picture.
 void SavedToArchives(UIManager& manager, std::optional<engine::Picture> picture,
                      std::function<void(bool)> act, int bgId) {
-    const int id = NumberArchiveSave(manager.editArchiveId, bgId);
+    const int id = NumberArchiveSave(manager.editArchiveId);
     if (!picture && manager.defaultArchiveTex)
         picture = ResizeToPicture(manager.defaultArchiveTex, manager.defaultArchiveTex->Width(),
                                   manager.defaultArchiveTex->Height());
     if (picture)
         manager.thumbnailTexture = UploadPicture(*picture);
-    manager.StartRoutine(WriteArchiveRoutine(ArchiveFiles::FromServices(), id, std::move(picture),
+    manager.StartRoutine(WriteArchiveRoutine(ArchiveFiles::FromServices(), id, bgId, std::move(picture),
                                              manager.GetDataAllItem(), ReplyOf(manager, std::move(act))));
 }
 

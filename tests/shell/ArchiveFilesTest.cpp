@@ -106,9 +106,9 @@ struct ArchiveFixture : ::testing::Test {
         for (int i = 0; i < n; ++i) scene.Step(1.0 / 60);
     }
     void Save(int editId, int bgId, std::optional<engine::Picture> picture, const std::string& outfit) {
-        const int id = CoreUI::NumberArchiveSave(editId, bgId);
+        const int id = CoreUI::NumberArchiveSave(editId);
         host->StartRoutine(
-            CoreUI::WriteArchiveRoutine(ArchiveFiles(data), id, std::move(picture), outfit, Reply()));
+            CoreUI::WriteArchiveRoutine(ArchiveFiles(data), id, bgId, std::move(picture), outfit, Reply()));
     }
 };
 
@@ -156,10 +156,14 @@ TEST_F(ArchiveFixture, EditingALookReusesItsIdAndOverwritesItsFileAndValues) {
 }
 
 TEST_F(ArchiveFixture, NewLooksNumberOnPastDeletedOnesAndEventsStopAfterTwenty) {
-    for (int i = 0; i < 22; ++i) EXPECT_EQ(CoreUI::NumberArchiveSave(0, 1), i + 1);
+    for (int i = 0; i < 22; ++i) {
+        Save(0, 1, Solid(4, 4, 1), "x");
+        EXPECT_EQ(prefs.GetInt("AMOUNT_SAVED_ARCHIVES_VELMORAHC1", -1), i + 1);
+    }
     ArchiveFiles(data).DeleteArchive(22);
-    EXPECT_EQ(CoreUI::NumberArchiveSave(0, 1), 23) << "ids are never handed out twice";
     ASSERT_EQ(attribution.events.size(), 20u);
+    EXPECT_EQ(CoreUI::NumberArchiveSave(0), 23) << "ids are never handed out twice";
+    EXPECT_EQ(CoreUI::NumberArchiveSave(4), 4) << "an edited look keeps its id";
     EXPECT_EQ(attribution.events.front(), "completed_level_1");
     EXPECT_EQ(attribution.events.back(), "completed_level_20");
 }
@@ -191,6 +195,82 @@ TEST_F(ArchiveFixture, ALookWithoutAPictureAnswersFalseButHasUsedItsId) {
     EXPECT_EQ(prefs.GetInt("AMOUNT_SAVED_ARCHIVES_VELMORAHC1", -1), 2);
     EXPECT_FALSE(fs::exists(data / "Thumbnails" / "screenshot_1.png"));
     EXPECT_FALSE(prefs.HasKey("ARCHIVES_FULL_ITEM_VELMORAHC1_1"));
+}
+
+// Forwards to the fixture's store and notes, for each value of a look written, whether that look's
+// thumbnail was already whole on disk.
+struct WatchingStore : platform::PreferenceStore {
+    platform::PreferenceStore& inner;
+    fs::path thumbnails;
+    std::vector<std::string> written;  // "key: whole" or "key: missing"
+
+    WatchingStore(platform::PreferenceStore& s, fs::path t) : inner(s), thumbnails(std::move(t)) {}
+    void Note(std::string_view key) {
+        if (!key.starts_with("ARCHIVES_") && !key.starts_with("AMOUNT_SAVED_ARCHIVES"))
+            return;
+        const std::string id = key.starts_with("AMOUNT") ? std::to_string(inner.GetInt(key, 0) + 1)
+                                                         : std::string(key.substr(key.rfind('_') + 1));
+        engine::SurfacePtr decoded(engine::LoadImageFile(thumbnails / ("screenshot_" + id + ".png")));
+        written.push_back(std::string(key) + (decoded ? ": whole" : ": missing"));
+    }
+    int GetInt(std::string_view key, int d) const override { return inner.GetInt(key, d); }
+    bool SetInt(std::string_view key, int v) override {
+        Note(key);
+        return inner.SetInt(key, v);
+    }
+    float GetFloat(std::string_view key, float d) const override { return inner.GetFloat(key, d); }
+    bool SetFloat(std::string_view key, float v) override { return inner.SetFloat(key, v); }
+    std::string GetString(std::string_view key, std::string_view d) const override {
+        return inner.GetString(key, d);
+    }
+    bool SetString(std::string_view key, std::string_view v) override {
+        Note(key);
+        return inner.SetString(key, v);
+    }
+    bool HasKey(std::string_view key) const override { return inner.HasKey(key); }
+    bool DeleteKey(std::string_view key) override { return inner.DeleteKey(key); }
+};
+
+TEST_F(ArchiveFixture, ALookIsRecordedOnlyOnceItsPictureIsWholeOnDisk) {
+    WatchingStore watching(prefs, data / "Thumbnails");
+    Services().prefs = &watching;
+    Save(0, 6, Solid(24, 24, 77), "new look");
+    Save(1, 7, Solid(24, 24, 99), "edited");
+    Steps(3);
+    EXPECT_EQ(answers, (std::vector<bool>{true, true}));
+    EXPECT_EQ(watching.written,
+              (std::vector<std::string>{
+                  "ARCHIVES_FULL_ITEM_VELMORAHC1_1: whole", "ARCHIVES_BG_ID_VELMORAHC1_1: whole",
+                  "AMOUNT_SAVED_ARCHIVES_VELMORAHC1: whole", "ARCHIVES_FULL_ITEM_VELMORAHC1_1: whole",
+                  "ARCHIVES_BG_ID_VELMORAHC1_1: whole"}))
+        << "the count, which lists a new look, comes last; an edit does not touch it";
+    Services().prefs = &prefs;
+}
+
+TEST_F(ArchiveFixture, WhatASaveCutShortLeftIsNeitherListedNorInheritedByTheNextLook) {
+    prefs.SetInt("AMOUNT_SAVED_ARCHIVES_VELMORAHC1", 2);
+    ArchiveFiles files(data);
+    // Cut short after its picture was renamed into place, and another in the middle of writing.
+    ASSERT_TRUE(files.WriteJpeg(files.ThumbnailPath(3), Solid(8, 8, 5)));
+    const fs::path temp = data / "Thumbnails" / ".screenshot_4.png.999-0.tmp";
+    std::ofstream(temp) << "half";
+    EXPECT_EQ(prefs.GetInt("AMOUNT_SAVED_ARCHIVES_VELMORAHC1", -1), 2) << "id 3 is not listed";
+    EXPECT_FALSE(prefs.HasKey("ARCHIVES_FULL_ITEM_VELMORAHC1_3"));
+
+    // The next new look takes id 3 and fails: the id is used up with no picture under it.
+    Save(0, 1, std::nullopt, "x");
+    Steps(3);
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_EQ(prefs.GetInt("AMOUNT_SAVED_ARCHIVES_VELMORAHC1", -1), 3);
+    EXPECT_FALSE(fs::exists(data / "Thumbnails" / "screenshot_3.png")) << "no stray picture listed as look 3";
+    EXPECT_FALSE(fs::exists(temp));
+    EXPECT_FALSE(prefs.HasKey("ARCHIVES_BG_ID_VELMORAHC1_3")) << "a failed save records no background";
+
+    // An edit never clears: its own picture is what it overwrites.
+    ASSERT_TRUE(files.WriteJpeg(files.ThumbnailPath(2), Solid(8, 8, 5)));
+    Save(2, 1, std::nullopt, "x");
+    Steps(3);
+    EXPECT_TRUE(fs::exists(data / "Thumbnails" / "screenshot_2.png"));
 }
 
 TEST_F(ArchiveFixture, DeleteRemovesOnlyThePicturesThatExist) {
