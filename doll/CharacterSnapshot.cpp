@@ -41,8 +41,17 @@ void CharacterController::ScreenShoot(PictureCallback successCallBack, std::func
         Fail(failCallBack);
         return;
     }
+    // The background canvas draws for the square camera during this capture, then goes back.
+    std::function<void()> restore;
+    if (_bgCanvas && _cameraScreenShootAva) {
+        restore = [canvas = engine::Ref<ui::Canvas>(_bgCanvas), previous = _bgCanvas->camera] {
+            if (canvas)
+                canvas->camera = previous;
+        };
+        _bgCanvas->camera = _cameraScreenShootAva;
+    }
     StartRoutine(ScreenShootProcessVer3(std::move(target), _cameraScreenShootAva, std::move(successCallBack),
-                                        nullptr, std::move(failCallBack)));
+                                        std::move(restore), std::move(failCallBack)));
 }
 
 void CharacterController::ScreenShootFullBody(PictureCallback successCallBack,

@@ -10,8 +10,10 @@
 #include "doll/CharacterEffect.h"
 #include "doll/DollAnimations.h"
 #include "doll/UISkeletonController.h"
+#include "engine/Camera.h"
 #include "engine/Layers.h"
 #include "engine/ParticleSystem.h"
+#include "engine/RenderTarget.h"
 #include "engine/Scene.h"
 #include "foundation/GameServices.h"
 #include "shell/GameResources.h"
@@ -19,6 +21,7 @@
 #include "skeleton/SkeletonData.h"
 #include "skeleton/SkeletonGraphic.h"
 #include "skeleton/SkeletonRenderer.h"
+#include "ui/Canvas.h"
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
 #include "ui/UiNode.h"
@@ -32,6 +35,41 @@ using engine::Node;
 constexpr const char* kDollSkeleton = "Doll/Doll";
 constexpr const char* kLightSkeleton = "Doll/CharacterLight";
 constexpr float kReferenceHeight = 1920;  // canvas units the light was drawn for
+
+// The archive picture frames the doll where background selection puts her; the gallery picture
+// is the whole screen, as the main camera shows it.
+constexpr float kSquareShotHalfSize = 5.4f;
+constexpr engine::Vec2 kSquareShotCentre{0, 0.6f};
+constexpr float kFullShotHalfHeight = 9.6f;
+constexpr float kScreenWorldHeight = 2 * kFullShotHalfHeight;
+
+// Sizes the snapshot background so that the camera it is bound to sees the stage background as
+// the screen shows it around the same place.
+class SnapshotBackgroundFit : public engine::Component {
+  public:
+    void LateUpdate() override {
+        auto* rect = GetNode().GetComponent<ui::RectTransform>();
+        Node* parent = GetNode().Parent();
+        ui::Canvas* canvas = parent ? parent->GetComponent<ui::Canvas>() : nullptr;
+        engine::Camera* camera = canvas ? canvas->camera : nullptr;
+        UIManager* hub = UIManager::Instance();
+        if (!rect || !camera || !camera->target || !hub || hub->UI_Height <= 0)
+            return;
+        const engine::Vec2 canvasSize = ui::Canvas::ExpandSize(static_cast<float>(camera->target->Width()),
+                                                               static_cast<float>(camera->target->Height()));
+        const float unitsPerWorld = canvasSize.y / (2 * camera->orthographicSize);
+        // The stage background covers the screen: its size in world units.
+        const float cover =
+            std::max(hub->UI_Width / UIManager::true_wid, hub->UI_Height / UIManager::true_hei);
+        const float worldPerCanvas = kScreenWorldHeight / hub->UI_Height;
+        const engine::Vec2 world{UIManager::true_wid * cover * worldPerCanvas,
+                                 UIManager::true_hei * cover * worldPerCanvas};
+        const engine::Vec3 centre = camera->GetNode().LocalPosition();
+        rect->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                  {-centre.x * unitsPerWorld, -centre.y * unitsPerWorld},
+                  {world.x * unitsPerWorld, world.y * unitsPerWorld});
+    }
+};
 
 // Skeletons shared by every doll while one is alive; pages come from the shared picture cache.
 std::shared_ptr<skeleton::SkeletonData> LoadSkeleton(const char* name,
@@ -136,6 +174,36 @@ SimpleDoll::CharacterEffect* BuildEffects(engine::Scene& scene, Node& doll) {
     return effect;
 }
 
+void BuildSnapshotRig(engine::Scene& scene, SimpleDoll::CharacterController& doll) {
+    // Both cameras see only the doll's layer; the background comes from a canvas of its own,
+    // bound to whichever camera is taking the picture.
+    auto makeCamera = [&](const char* name, float halfHeight, engine::Vec2 centre) {
+        Node* node = scene.CreateNode(name);
+        node->SetLocalPosition({centre.x, centre.y, 0});
+        auto* camera = node->AddComponent<engine::Camera>();
+        camera->orthographicSize = halfHeight;
+        camera->cullingMask = engine::LayerBit(engine::kLayerCharacter);
+        camera->backgroundColor = engine::Color::FromBytes(255, 240, 246);
+        camera->SetEnabled(false);
+        return camera;
+    };
+    doll._cameraScreenShootAva = makeCamera("SnapshotSquareCamera", kSquareShotHalfSize, kSquareShotCentre);
+    doll._cameraScreenShootFull = makeCamera("SnapshotFullCamera", kFullShotHalfHeight, {0, 0});
+
+    Node* canvasNode = scene.CreateNode("SnapshotCanvas");
+    canvasNode->SetLayer(engine::kLayerCharacter);
+    auto* canvas = canvasNode->AddComponent<ui::Canvas>();
+    canvas->camera = doll._cameraScreenShootFull;
+    canvas->sortingOrder = -100;  // behind the doll
+    doll._bgCanvas = canvas;
+    // The stage background, fitted so that each camera sees the part of it the screen shows there:
+    // reference units are laid over the target's height, the background is the screen's height.
+    auto* bg = ui::CreateUiElement<ui::Image>(scene, "SnapshotBackground", canvas->Root());
+    bg->raycastTarget = false;
+    bg->GetNode().AddComponent<SnapshotBackgroundFit>();
+    doll._bgImg = bg;
+}
+
 }  // namespace
 
 StageObjects BuildStage(engine::Scene& scene, ui::RectTransform& stageCanvasRoot, UIManager& hub) {
@@ -181,6 +249,9 @@ StageObjects BuildStage(engine::Scene& scene, ui::RectTransform& stageCanvasRoot
         stage.player->GetNode().SetLocalPosition({16, 0, 0});
         stage.player->GetNode().SetLocalScale({1.1f, 1.1f, 1.1f});
     }
+
+    if (stage.player)
+        BuildSnapshotRig(scene, *stage.player);
 
     hub.gameBG = engine::Ref<ui::Image>(stage.gameBG);
     hub.characterDark = engine::Ref<engine::Node>(stage.characterDark);

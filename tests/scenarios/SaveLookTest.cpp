@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
+#include <optional>
 
 #include "engine/ImageCodec.h"
 #include "tests/screens/ArchivesWorld.h"
@@ -21,11 +23,10 @@ TEST(SaveLook, ANewLookIsSavedAsIdOneWithItsFileOutfitBackgroundAndEvents) {
     World w;
     ASSERT_TRUE(w.booted) << w.game.Error();
     ASSERT_TRUE(w.OpenBackgrounds());
-    w.RigSnapshots();
     ASSERT_TRUE(w.game.Tap("BGItem1Picture"));
     w.game.StepSeconds(0.5);
     const std::string outfit = w.Hub().GetDataAllItem();
-    const int asksBefore = w.ads.interstitialAsks;
+    const int asksBefore = w.ads.interstitialReadyChecks;
 
     ASSERT_TRUE(w.Save());
     EXPECT_EQ(w.Db().GetAmountSavedArchives(), 1);
@@ -40,7 +41,7 @@ TEST(SaveLook, ANewLookIsSavedAsIdOneWithItsFileOutfitBackgroundAndEvents) {
     EXPECT_EQ(picture->h, 400);
     EXPECT_TRUE(Has(w.attribution.events, "completed_level_1"));
     EXPECT_TRUE(Has(TavrickSDK::AnalyticsManager::Instance()->PendingEvents(), "finish_doll_0"));
-    EXPECT_EQ(w.ads.interstitialAsks, asksBefore + 1) << "one interstitial asked for after the save";
+    EXPECT_EQ(w.ads.interstitialReadyChecks, asksBefore + 1) << "one interstitial asked for after the save";
 
     // The archives replaced both dressing screens and list the new look.
     EXPECT_FALSE(w.Hub().bgSelectionScr);
@@ -66,6 +67,51 @@ TEST(SaveLook, EditingLookThreeAndSavingKeepsItsIdAndItsPlace) {
     EXPECT_EQ(w.Db().GetAmountSavedArchives(), 5) << "no new id";
     EXPECT_EQ(w.Db().GetArchivesBackgroundId(3), 1);
     EXPECT_EQ(w.Rows(), rows);
+}
+
+}  // namespace
+
+namespace {
+
+// The scene's own snapshot cameras photograph the doll on the stage background: the square picture
+// and the full-screen one both come back, and neither is the cameras' bare clear colour at the edge
+// (where only the background can be) or the background alone in the middle (where the doll stands).
+TEST(SaveLook, TheScenesCamerasPhotographTheDollOnItsBackground) {
+    World w;
+    ASSERT_TRUE(w.booted) << w.game.Error();
+    ASSERT_TRUE(w.OpenBackgrounds());
+    ASSERT_TRUE(w.game.Tap("BGItem1Picture"));
+    w.game.StepSeconds(0.5);
+    SimpleDoll::CharacterController* doll = w.Hub().player.Get();
+    ASSERT_NE(doll, nullptr);
+
+    struct Shot {
+        const char* name;
+        bool full;
+    };
+    for (const Shot& shot : {Shot{"square", false}, Shot{"full screen", true}}) {
+        SCOPED_TRACE(shot.name);
+        std::optional<engine::Picture> picture;
+        bool failed = false;
+        auto got = [&](engine::Picture p) { picture = std::move(p); };
+        auto fail = [&] { failed = true; };
+        if (shot.full)
+            doll->ScreenShootFullBody(got, fail);
+        else
+            doll->ScreenShoot(got, fail);
+        w.game.StepFrames(2);
+        ASSERT_FALSE(failed);
+        ASSERT_TRUE(picture);
+        if (!shot.full)
+            EXPECT_EQ(picture->width, 400);
+        auto at = [&](int x, int y) {
+            const size_t i = (static_cast<size_t>(y) * picture->width + x) * 3;
+            return std::array<int, 3>{picture->rgb[i], picture->rgb[i + 1], picture->rgb[i + 2]};
+        };
+        const std::array<int, 3> clear{255, 240, 246};
+        EXPECT_NE(at(2, 2), clear) << "the background is missing from the corner";
+        EXPECT_NE(at(picture->width / 2, picture->height / 2), at(2, 2)) << "the doll is missing";
+    }
 }
 
 }  // namespace

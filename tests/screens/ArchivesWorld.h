@@ -22,7 +22,6 @@
 #include "screens/archives/BGSelectionScreen.h"
 #include "screens/archives/ConfirmPopup.h"
 #include "screens/dressup/GameScreen.h"
-#include "sdk/AdMediationSdk.h"
 #include "sdk/AnalyticsManager.h"
 #include "sdk/AttributionSdk.h"
 #include "sdk/MediationManager.h"
@@ -30,6 +29,7 @@
 #include "shell/ArchiveFiles.h"
 #include "shell/TransitionUI.h"
 #include "shell/UIManager.h"
+#include "tests/support/FakeMediation.h"
 #include "tests/support/harness/GameHarness.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
@@ -38,47 +38,12 @@ namespace savelook {
 
 using DataCore::DataBaseManager;
 
-// Rewarded videos end when the test says; interstitials are counted as they are asked for.
-class Ads final : public TavrickSDK::AdMediationSdk {
-  public:
-    TavrickSDK::RewardedEvents rewarded;
-    int interstitialAsks = 0;
-    int rewardedShows = 0;
-
-    void SetSdkEvents(TavrickSDK::MediationSdkEvents) override {}
-    void SetInterstitialEvents(TavrickSDK::InterstitialEvents) override {}
-    void SetRewardedEvents(TavrickSDK::RewardedEvents e) override { rewarded = std::move(e); }
-    void SetBannerEvents(TavrickSDK::BannerEvents) override {}
-    void ValidateIntegration() override {}
-    void SetConsent(bool) override {}
-    void SetMetaData(const std::string&, const std::string&) override {}
-    std::string Version() const override { return "test"; }
-    void Init(const std::string&) override {}
-    void ShouldTrackNetworkState(bool) override {}
-    void OnApplicationPause(bool) override {}
-    std::string PlatformName() const override { return "scripted"; }
-    TavrickSDK::MediationNetwork NetworkType() const override {
-        return TavrickSDK::MediationNetwork::IronSource;
-    }
-    void LoadInterstitial() override {}
-    bool IsInterstitialReady() override {
-        ++interstitialAsks;
-        return false;
-    }
-    void ShowInterstitial() override {}
-    bool IsRewardedVideoAvailable() override { return true; }
-    void ShowRewardedVideo() override { ++rewardedShows; }
-    void LoadBanner(TavrickSDK::BannerSize, TavrickSDK::BannerPosition, bool) override {}
-    void DisplayBanner() override {}
-    void HideBanner() override {}
-};
-
 struct Attribution final : TavrickSDK::AttributionSdk {
     std::vector<std::string> events;
     void SetHost(const std::string&, const std::string&) override {}
     void SendEvent(const std::string& name, const TavrickSDK::StringMap&) override { events.push_back(name); }
     void StartAdRevenue() override {}
-    void LogAdRevenue(const std::string&, TavrickSDK::MediationNetwork, double, const std::string&,
+    void LogAdRevenue(const std::string&, const std::string&, double, const std::string&,
                       const TavrickSDK::StringMap&) override {}
 };
 
@@ -91,7 +56,7 @@ struct Gallery final : platform::GallerySaver {
 };
 
 struct World {
-    Ads ads;  // outlive the game
+    testsupport::FakeMediation ads;  // outlive the game
     Attribution attribution;
     Gallery gallery;
     testsupport::GameHarness game;
@@ -105,6 +70,7 @@ struct World {
         booted = game.Boot();
         if (!booted)
             return;
+        ads.rewardedAvailable = true;
         TavrickSDK::Sdk().mediation = &ads;
         TavrickSDK::Sdk().attribution = &attribution;
         TavrickSDK::MediationManager::Instance();
@@ -115,27 +81,7 @@ struct World {
         game.Prefs().SetInt("ads_interval", 0);
         Db().SetAmountClickTab(2);
     }
-    ~World() {
-        CoreUI::SetGallerySaver(nullptr);
-        SimpleDoll::CharacterController::shell.canvasSize = nullptr;
-    }
-
-    // The scene names no snapshot cameras for the doll, so its snapshots fail and saves fall back at
-    // once; this gives it two, so snapshots take their frame as on a device.
-    void RigSnapshots() {
-        engine::Scene& scene = game.Scene();
-        auto* square = scene.CreateNode("TestShotCamera")->AddComponent<engine::Camera>();
-        square->SetEnabled(false);
-        auto* full = scene.CreateNode("TestFullCamera")->AddComponent<engine::Camera>();
-        full->SetEnabled(false);
-        auto* canvas = scene.CreateNode("TestShotCanvas")->AddComponent<ui::Canvas>();
-        canvas->camera = full;
-        SimpleDoll::CharacterController* doll = Hub().player.Get();
-        doll->_cameraScreenShootAva = square;
-        doll->_cameraScreenShootFull = full;
-        doll->_bgCanvas = canvas;
-        SimpleDoll::CharacterController::shell.canvasSize = [] { return engine::Vec2{108, 192}; };
-    }
+    ~World() { CoreUI::SetGallerySaver(nullptr); }
 
     DataBaseManager& Db() { return *DataBaseManager::Instance(); }
     CoreUI::UIManager& Hub() { return game.Hub(); }

@@ -129,7 +129,6 @@ TEST(BGSelection, DoubleTapsStartOneSaveAndOneGallerySave) {
     World w;
     ASSERT_TRUE(w.booted) << w.game.Error();
     ASSERT_TRUE(w.OpenBackgrounds());
-    w.RigSnapshots();
     CoreUI::BGSelectionScreen* bg = w.BG();
 
     // A second tap in the same frame and one a frame later, while the first is still at work.
@@ -171,7 +170,7 @@ TEST(BGSelection, AFailedSaveReenablesSaveAndStays) {
     EXPECT_TRUE(w.Live(w.BG()));
     EXPECT_FALSE(w.Hub().archivesScr) << "no archives after a failure";
     EXPECT_EQ(w.Db().GetCountCompletedProcess(), 0);
-    EXPECT_EQ(w.ads.interstitialAsks, 0);
+    EXPECT_EQ(w.ads.interstitialReadyChecks, 0);
     EXPECT_EQ(w.Hub().notiTxt->text, "Save Unsuccessful");
 }
 

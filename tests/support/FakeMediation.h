@@ -17,6 +17,7 @@ class FakeMediation final : public TavrickSDK::AdMediationSdk {
     bool interstitialReady = false;
     bool rewardedAvailable = false;
     int interstitialLoads = 0;
+    int interstitialReadyChecks = 0;
     int interstitialShows = 0;
     int rewardedShows = 0;
     int bannerLoads = 0;
@@ -41,7 +42,10 @@ class FakeMediation final : public TavrickSDK::AdMediationSdk {
     std::string PlatformName() const override { return "fake_mediation"; }
     std::string NetworkType() const override { return "fake_channel"; }
     void LoadInterstitial() override { ++interstitialLoads; }
-    bool IsInterstitialReady() override { return interstitialReady; }
+    bool IsInterstitialReady() override {
+        ++interstitialReadyChecks;
+        return interstitialReady;
+    }
     void ShowInterstitial() override { ++interstitialShows; }
     bool IsRewardedVideoAvailable() override { return rewardedAvailable; }
     void ShowRewardedVideo() override { ++rewardedShows; }
