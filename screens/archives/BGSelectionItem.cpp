@@ -1,4 +1,5 @@
 #include "screens/archives/BGSelectionItem.h"
+#include "screens/common/RewardedAd.h"
 
 #include <spdlog/spdlog.h>
 
@@ -75,16 +76,7 @@ void BGSelectionItem::OnClick() {
             screen->OnClickBgItem(*this);
         return;
     }
-    auto* ads = TavrickSDK::MediationManager::Instance();
-    if (!ads)
-        return;
-    ads->ShowRewarded([self = engine::Ref<BGSelectionItem>(this)](bool earned) {
-        UIManager* hub = UIManager::Instance();
-        if (!earned) {
-            if (hub)
-                hub->ShowNoAdsAvailable();
-            return;
-        }
+    ShowRewardedOrNotice([self = engine::Ref<BGSelectionItem>(this)] {
         if (!self)
             return;
         if (self->adsGO)
@@ -92,8 +84,6 @@ void BGSelectionItem::OnClick() {
         DataCore::DataBaseManager::Instance()->SetUnlockedBackground(self->id);
         if (BGSelectionScreen* screen = Screen())
             screen->OnClickBgItem(*self);
-        if (hub)
-            hub->HideNoAds();
     });
 }
 

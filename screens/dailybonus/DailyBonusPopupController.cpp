@@ -1,4 +1,5 @@
 #include "screens/dailybonus/DailyBonusPopupController.h"
+#include "screens/common/RewardedAd.h"
 
 #include <algorithm>
 
@@ -74,20 +75,9 @@ void DailyBonusPopupController::OnClickReceiveButton() {
         ReceiveComplete();
         return;
     }
-    auto* ads = TavrickSDK::MediationManager::Instance();
-    if (!ads)
-        return;
-    ads->ShowRewarded([self = engine::Ref<DailyBonusPopupController>(this)](bool earned) {
-        UIManager* hub = UIManager::Instance();
-        if (!earned) {
-            if (hub)
-                hub->ShowNoAdsAvailable();
-            return;
-        }
+    ShowRewardedOrNotice([self = engine::Ref<DailyBonusPopupController>(this)] {
         if (self)
             self->ReceiveComplete();
-        if (hub)
-            hub->HideNoAds();
     });
 }
 

@@ -1,4 +1,5 @@
 #include "screens/dressup/BodyTypeItem.h"
+#include "screens/common/RewardedAd.h"
 
 #include <algorithm>
 
@@ -152,21 +153,10 @@ void BodyTypeItem::OnClick() {
     // The cell may show another item by the time an ad or the popup answers.
     const ItemPtr item = myData;
     if (adsGO && adsGO->ActiveSelf()) {
-        auto* ads = TavrickSDK::MediationManager::Instance();
-        if (!ads)
-            return;
-        ads->ShowRewarded([self = engine::Ref<BodyTypeItem>(this), item](bool earned) {
-            UIManager* h = UIManager::Instance();
-            if (!earned) {
-                if (h)
-                    h->ShowNoAdsAvailable();
-                return;
-            }
+        ShowRewardedOrNotice([self = engine::Ref<BodyTypeItem>(this), item] {
             if (self && self->myData == item)
                 SetActive(self->adsGO, false);
             Unlock(item);
-            if (h)
-                h->HideNoAds();
         });
         return;
     }

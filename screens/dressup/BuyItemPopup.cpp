@@ -1,4 +1,5 @@
 #include "screens/dressup/BuyItemPopup.h"
+#include "screens/common/RewardedAd.h"
 
 #include <string>
 #include <utility>
@@ -58,20 +59,9 @@ void BuyItemPopup::Show(int itemCost, std::function<void()> completed) {
 void BuyItemPopup::OnClickAdsButton() {
     if (isScaling)
         return;
-    auto* ads = TavrickSDK::MediationManager::Instance();
-    if (!ads)
-        return;
-    ads->ShowRewarded([self = engine::Ref<BuyItemPopup>(this)](bool earned) {
-        UIManager* hub = UIManager::Instance();
-        if (!earned) {
-            if (hub)
-                hub->ShowNoAdsAvailable();
-            return;
-        }
+    ShowRewardedOrNotice([self = engine::Ref<BuyItemPopup>(this)] {
         if (self)
             self->Completed();
-        if (hub)
-            hub->HideNoAds();
     });
 }
 

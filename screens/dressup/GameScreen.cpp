@@ -1,4 +1,5 @@
 #include "screens/dressup/GameScreen.h"
+#include "screens/common/RewardedAd.h"
 
 #include <spdlog/spdlog.h>
 #include <algorithm>
@@ -443,25 +444,14 @@ void GameScreen::OnClickShuffleButton() {
     currentItem.reset();
     const bool byAd = adsShuffleGO ? adsShuffleGO->ActiveSelf() : amountShuffle <= 0;
     if (byAd) {
-        auto* ads = TavrickSDK::MediationManager::Instance();
-        if (!ads)
-            return;
-        ads->ShowRewarded([self = engine::Ref<GameScreen>(this)](bool earned) {
-            UIManager* hub = UIManager::Instance();
-            if (!earned) {
-                if (hub)
-                    hub->ShowNoAdsAvailable();
-                return;
-            }
+        ShowRewardedOrNotice([self = engine::Ref<GameScreen>(this)] {
             if (!self)
                 return;
             self->ShuffleBodyType();
             self->RefreshUsedItems();
             self->RedrawCells();
-            if (hub) {
+            if (UIManager* hub = UIManager::Instance())
                 hub->PlayEffect(EFFECT_CHARACTER::APPEARANCE);
-                hub->HideNoAds();
-            }
         });
         return;
     }

@@ -1,4 +1,5 @@
 #include "screens/dressup/PoseItemController.h"
+#include "screens/common/RewardedAd.h"
 
 #include "engine/Node.h"
 #include "foundation/DataBaseManager.h"
@@ -47,20 +48,8 @@ void PoseItemController::OnClick() {
             tab->UpdateSelected(id);
         return;
     }
-    auto* ads = TavrickSDK::MediationManager::Instance();
-    if (!ads) {
-        if (UIManager* hub = UIManager::Instance())
-            hub->ShowNoAdsAvailable();
-        return;
-    }
     // The answer may come after the list (or its screen) is gone.
-    ads->ShowRewarded([self = engine::Ref<PoseItemController>(this), poseId = id](bool rewarded) {
-        UIManager* hub = UIManager::Instance();
-        if (!rewarded) {
-            if (hub)
-                hub->ShowNoAdsAvailable();
-            return;
-        }
+    ShowRewardedOrNotice([self = engine::Ref<PoseItemController>(this), poseId = id] {
         // An earned reward is kept even when the list went away meanwhile.
         DataCore::DataBaseManager::Instance()->SetUnlockedPose(poseId);
         if (PoseItemController* item = self.Get()) {
@@ -70,8 +59,6 @@ void PoseItemController::OnClick() {
             if (item->tab)
                 item->tab->UpdateSelected(item->id);
         }
-        if (hub)
-            hub->HideNoAds();
     });
 }
 
