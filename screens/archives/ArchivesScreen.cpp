@@ -1,4 +1,5 @@
 #include "screens/archives/ArchivesScreen.h"
+#include "screens/common/RevealBehindCover.h"
 
 #include <array>
 
@@ -30,14 +31,7 @@ void ArchivesScreen::Awake() {
 
 void ArchivesScreen::Show() {
     MultiScreen();
-    auto reveal = [self = engine::Ref<ArchivesScreen>(this)] {
-        if (self)
-            self->Reveal();
-    };
-    if (UIManager* hub = UIManager::Instance())
-        hub->HideTransition(reveal);
-    else
-        reveal();
+    RevealBehindCover(this, &ArchivesScreen::Reveal);
 }
 
 void ArchivesScreen::Reveal() {

@@ -1,4 +1,5 @@
 #include "screens/battle/RandomThemeScreen.h"
+#include "screens/common/RevealBehindCover.h"
 
 #include <spdlog/spdlog.h>
 #include <optional>
@@ -62,14 +63,7 @@ void RandomThemeScreen::Awake() {
 
 void RandomThemeScreen::ShowVer2() {
     SetDefault();
-    auto reveal = [self = engine::Ref<RandomThemeScreen>(this)] {
-        if (self)
-            self->Reveal();
-    };
-    if (UIManager* hub = UIManager::Instance())
-        hub->HideTransition(reveal);
-    else
-        reveal();
+    RevealBehindCover(this, &RandomThemeScreen::Reveal);
 }
 
 void RandomThemeScreen::Reveal() {

@@ -1,4 +1,5 @@
 #include "screens/dressup/GameScreen.h"
+#include "screens/common/RevealBehindCover.h"
 #include "screens/common/RewardedAd.h"
 
 #include <spdlog/spdlog.h>
@@ -165,14 +166,7 @@ void GameScreen::Show() {
 
     ShowMoney();
 
-    auto reveal = [self = engine::Ref<GameScreen>(this)] {
-        if (self)
-            self->Reveal();
-    };
-    if (hub)
-        hub->HideTransition(reveal);
-    else
-        reveal();
+    RevealBehindCover(this, &GameScreen::Reveal);
 }
 
 void GameScreen::Reveal() {

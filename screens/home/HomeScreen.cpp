@@ -1,4 +1,5 @@
 #include "screens/home/HomeScreen.h"
+#include "screens/common/RevealBehindCover.h"
 
 #include <array>
 #include <random>
@@ -63,14 +64,7 @@ void HomeScreen::Show() {
         poseTab->GetNode().SetActive(false);
         poseTab->currentPoseId = 1;
     }
-    auto reveal = [self = engine::Ref<HomeScreen>(this)] {
-        if (self)
-            self->Reveal();
-    };
-    if (UIManager* hub = UIManager::Instance())
-        hub->HideTransition(reveal);
-    else
-        reveal();
+    RevealBehindCover(this, &HomeScreen::Reveal);
 }
 
 void HomeScreen::Reveal() {
