@@ -102,8 +102,9 @@ TEST(SaveLook, TheScenesCamerasPhotographTheDollOnItsBackground) {
         w.game.StepFrames(2);
         ASSERT_FALSE(failed);
         ASSERT_TRUE(picture);
-        if (!shot.full)
+        if (!shot.full) {
             EXPECT_EQ(picture->width, 400);
+        }
         auto at = [&](int x, int y) {
             const size_t i = (static_cast<size_t>(y) * picture->width + x) * 3;
             return std::array<int, 3>{picture->rgb[i], picture->rgb[i + 1], picture->rgb[i + 2]};
