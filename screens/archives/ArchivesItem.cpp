@@ -1,4 +1,5 @@
 #include "screens/archives/ArchivesItem.h"
+#include "screens/common/ScreenWiring.h"
 
 #include <filesystem>
 #include <system_error>
@@ -23,13 +24,9 @@ void ArchivesItem::Awake() {
     if (wired_)
         return;
     wired_ = true;
-    auto wire = [this](const engine::Ref<ui::Button>& button, void (ArchivesItem::*handler)()) {
-        if (button)
-            button->onClick.AddListener([this, handler] { (this->*handler)(); });
-    };
-    wire(okBtn, &ArchivesItem::OnClickOkButton);
-    wire(editBtn, &ArchivesItem::OnClickEditButton);
-    wire(deleteBtn, &ArchivesItem::OnClickDeleteButton);
+    WireButton(okBtn, this, &ArchivesItem::OnClickOkButton);
+    WireButton(editBtn, this, &ArchivesItem::OnClickEditButton);
+    WireButton(deleteBtn, this, &ArchivesItem::OnClickDeleteButton);
 }
 
 void ArchivesItem::Init(int id) {

@@ -1,5 +1,6 @@
 #include "screens/archives/ArchivesScreen.h"
 #include "screens/common/RevealBehindCover.h"
+#include "screens/common/ScreenWiring.h"
 
 #include <array>
 
@@ -14,13 +15,7 @@
 
 namespace CoreUI {
 
-namespace {
-
-ui::RectTransform* RectOf(const engine::Component* c) {
-    return c ? c->GetNode().GetComponent<ui::RectTransform>() : nullptr;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void ArchivesScreen::Awake() {
     if (wired_ || !backBtn)

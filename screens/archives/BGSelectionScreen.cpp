@@ -1,4 +1,5 @@
 #include "screens/archives/BGSelectionScreen.h"
+#include "screens/common/ScreenWiring.h"
 
 #include <spdlog/spdlog.h>
 
@@ -29,10 +30,6 @@ namespace {
 using DataCore::DataBaseManager;
 using engine::Vec2;
 
-ui::RectTransform* RectOf(const engine::Component* c) {
-    return c ? c->GetNode().GetComponent<ui::RectTransform>() : nullptr;
-}
-
 void SetInteractable(const engine::Ref<ui::Button>& button, bool on) {
     if (button)
         button->SetInteractable(on);
@@ -44,14 +41,10 @@ void BGSelectionScreen::Awake() {
     if (wired_)
         return;
     wired_ = true;
-    auto wire = [this](const engine::Ref<ui::Button>& button, void (BGSelectionScreen::*handler)()) {
-        if (button)
-            button->onClick.AddListener([this, handler] { (this->*handler)(); });
-    };
-    wire(backBtn, &BGSelectionScreen::OnClickBackButton);
-    wire(downloadBtn, &BGSelectionScreen::OnClickDownloadButton);
-    wire(saveBtn, &BGSelectionScreen::OnClickSaveButton);
-    wire(poseBtn, &BGSelectionScreen::OnClickPoseButton);
+    WireButton(backBtn, this, &BGSelectionScreen::OnClickBackButton);
+    WireButton(downloadBtn, this, &BGSelectionScreen::OnClickDownloadButton);
+    WireButton(saveBtn, this, &BGSelectionScreen::OnClickSaveButton);
+    WireButton(poseBtn, this, &BGSelectionScreen::OnClickPoseButton);
 }
 
 void BGSelectionScreen::Show() {

@@ -1,4 +1,5 @@
 #include "screens/battle/PKScreen.h"
+#include "screens/common/ScreenWiring.h"
 
 #include <functional>
 
@@ -19,10 +20,6 @@ namespace {
 
 using engine::Ease;
 using engine::Vec2;
-
-ui::RectTransform* RectOf(const engine::Component* c) {
-    return c ? c->GetNode().GetComponent<ui::RectTransform>() : nullptr;
-}
 
 void Place(ui::RectTransform* rect, Vec2 at) {
     if (rect)

@@ -1,5 +1,6 @@
 #include "screens/battle/RandomThemeScreen.h"
 #include "screens/common/RevealBehindCover.h"
+#include "screens/common/ScreenWiring.h"
 
 #include <spdlog/spdlog.h>
 #include <optional>
@@ -26,10 +27,6 @@ namespace {
 using engine::Ease;
 using engine::Vec2;
 using engine::Vec3;
-
-ui::RectTransform* RectOf(const engine::Component* c) {
-    return c ? c->GetNode().GetComponent<ui::RectTransform>() : nullptr;
-}
 
 void PlayRandomSound() {
     if (CoreSound::SoundManager* sound = CoreSound::SoundManager::Instance())

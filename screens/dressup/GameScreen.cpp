@@ -1,6 +1,7 @@
 #include "screens/dressup/GameScreen.h"
 #include "screens/common/RevealBehindCover.h"
 #include "screens/common/RewardedAd.h"
+#include "screens/common/ScreenWiring.h"
 
 #include <spdlog/spdlog.h>
 #include <algorithm>
@@ -34,10 +35,6 @@ namespace {
 
 using DataCore::DataBaseManager;
 using engine::Vec2;
-
-ui::RectTransform* RectOf(const engine::Component* c) {
-    return c ? c->GetNode().GetComponent<ui::RectTransform>() : nullptr;
-}
 
 void SetActive(engine::Node* node, bool active) {
     if (node)
@@ -83,16 +80,12 @@ void GameScreen::Awake() {
     if (wired_)
         return;
     wired_ = true;
-    auto wire = [this](const engine::Ref<ui::Button>& button, void (GameScreen::*handler)()) {
-        if (button)
-            button->onClick.AddListener([this, handler] { (this->*handler)(); });
-    };
-    wire(backBtn, &GameScreen::OnClickBackButton);
-    wire(undoBtn, &GameScreen::OnClickUndoButton);
-    wire(shuffleBtn, &GameScreen::OnClickShuffleButton);
-    wire(takeashotBtn, &GameScreen::OnClickTakeAShotButton);
-    wire(tickBtn, &GameScreen::OnClickTickButton);
-    wire(submitBtn, &GameScreen::OnClickSubmitButton);
+    WireButton(backBtn, this, &GameScreen::OnClickBackButton);
+    WireButton(undoBtn, this, &GameScreen::OnClickUndoButton);
+    WireButton(shuffleBtn, this, &GameScreen::OnClickShuffleButton);
+    WireButton(takeashotBtn, this, &GameScreen::OnClickTakeAShotButton);
+    WireButton(tickBtn, this, &GameScreen::OnClickTickButton);
+    WireButton(submitBtn, this, &GameScreen::OnClickSubmitButton);
 }
 
 void GameScreen::Show() {

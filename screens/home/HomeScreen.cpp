@@ -1,5 +1,6 @@
 #include "screens/home/HomeScreen.h"
 #include "screens/common/RevealBehindCover.h"
+#include "screens/common/ScreenWiring.h"
 
 #include <array>
 #include <random>
@@ -27,30 +28,22 @@ namespace {
 
 using DataCore::DataBaseManager;
 
-ui::RectTransform* RectOf(const engine::Component* c) {
-    return c ? c->GetNode().GetComponent<ui::RectTransform>() : nullptr;
-}
-
 }  // namespace
 
 void HomeScreen::Awake() {
     if (wired_)
         return;
     wired_ = true;
-    auto wire = [this](const engine::Ref<ui::Button>& button, void (HomeScreen::*handler)()) {
-        if (button)
-            button->onClick.AddListener([this, handler] { (this->*handler)(); });
-    };
-    wire(settingBtn, &HomeScreen::OnClickSettingButton);
-    wire(leaderboardBtn, &HomeScreen::OnClickLeaderboardBtn);
-    wire(characterBtn, &HomeScreen::OnClickCharacterBtn);
-    wire(battleBtn, &HomeScreen::OnClickBattleBtn);
-    wire(avatarBtn, &HomeScreen::OnClickAvatarBtn);
-    wire(dailyBtn, &HomeScreen::OnClickDailyBonusBtn);
-    wire(changeAvatarBtn, &HomeScreen::OnClickChangeAvatarBtn);
-    wire(poseBtn, &HomeScreen::OnClickPoseBtn);
-    wire(characterAreaBtn, &HomeScreen::OnClickCharacterAreaBtn);
-    wire(bgBtn, &HomeScreen::OnClickBgBtn);
+    WireButton(settingBtn, this, &HomeScreen::OnClickSettingButton);
+    WireButton(leaderboardBtn, this, &HomeScreen::OnClickLeaderboardBtn);
+    WireButton(characterBtn, this, &HomeScreen::OnClickCharacterBtn);
+    WireButton(battleBtn, this, &HomeScreen::OnClickBattleBtn);
+    WireButton(avatarBtn, this, &HomeScreen::OnClickAvatarBtn);
+    WireButton(dailyBtn, this, &HomeScreen::OnClickDailyBonusBtn);
+    WireButton(changeAvatarBtn, this, &HomeScreen::OnClickChangeAvatarBtn);
+    WireButton(poseBtn, this, &HomeScreen::OnClickPoseBtn);
+    WireButton(characterAreaBtn, this, &HomeScreen::OnClickCharacterAreaBtn);
+    WireButton(bgBtn, this, &HomeScreen::OnClickBgBtn);
 }
 
 void HomeScreen::Show() {
