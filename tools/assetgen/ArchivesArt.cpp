@@ -89,22 +89,14 @@ void Confirm(cairo_t* cr) {
     DrawTwinkle(cr, 30, 30, 14, kGold);
 }
 
-struct Piece {
-    std::string name;
-    int w, h;
-    void (*paint)(cairo_t*);
-};
-
 bool WriteArchivesArt(const Output& out) {
     const fs::path dir = out.resources / "UI" / "Archive";
-    const std::vector<Piece> pieces = {
+    const std::vector<SpritePiece> pieces = {
         {"cell", 240, 240, Cell},
         {"banner", 560, 170, Banner},
         {"confirm", 260, 220, Confirm},
     };
-    bool ok = true;
-    for (const Piece& p : pieces) ok &= WriteSprite(dir / (p.name + ".png"), p.w, p.h, p.paint);
-    return ok;
+    return WriteSprites(dir, pieces);
 }
 
 const Registrar kArchivesArt("uikit-archives", WriteArchivesArt);

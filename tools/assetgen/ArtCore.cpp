@@ -299,6 +299,12 @@ bool WriteJpeg(const std::filesystem::path& file, const Picture& picture, int qu
 #endif
 }
 
+bool WriteSprites(const std::filesystem::path& dir, const std::vector<SpritePiece>& pieces) {
+    bool ok = true;
+    for (const SpritePiece& p : pieces) ok &= WriteSprite(dir / (p.name + ".png"), p.w, p.h, p.paint);
+    return ok;
+}
+
 bool WriteSprite(const std::filesystem::path& file, int w, int h,
                  const std::function<void(cairo_t*)>& paint) {
     return Report(file, WritePng(Prepare(file), Render(w, h, false, paint)));

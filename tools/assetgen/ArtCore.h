@@ -8,6 +8,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "Paint.h"
 
@@ -115,5 +116,14 @@ bool WriteJpeg(const std::filesystem::path& file, const Picture& picture, int qu
 
 // Prepares the folder, paints, writes and reports: the common case for a transparent sprite.
 bool WriteSprite(const std::filesystem::path& file, int w, int h, const std::function<void(cairo_t*)>& paint);
+
+// One picture of a set: written as `name`.png under the set's folder, `w` x `h` pixels.
+struct SpritePiece {
+    std::string name;
+    int w, h;
+    std::function<void(cairo_t*)> paint;
+};
+// Writes every piece under `dir`; false when any of them failed.
+bool WriteSprites(const std::filesystem::path& dir, const std::vector<SpritePiece>& pieces);
 
 }  // namespace assetgen::art

@@ -94,23 +94,15 @@ void ImpactStar(cairo_t* cr) {
     DrawTwinkle(cr, c + 140, c + 110, 24, kWhite);
 }
 
-struct Piece {
-    std::string name;
-    int w, h;
-    void (*paint)(cairo_t*);
-};
-
 bool WriteBattleArt(const Output& out) {
     const fs::path dir = out.resources / "UI";
-    const std::vector<Piece> pieces = {
+    const std::vector<SpritePiece> pieces = {
         {"Theme/title", 240, 84, TitlePlate},
         {"Hint/frame", 840, 490, HintFrame},
         {"Hint/slot", 190, 190, ItemSlot},
         {"Versus/burst", 512, 512, ImpactStar},
     };
-    bool ok = true;
-    for (const Piece& p : pieces) ok &= WriteSprite(dir / (p.name + ".png"), p.w, p.h, p.paint);
-    return ok;
+    return WriteSprites(dir, pieces);
 }
 
 const Registrar kBattleArt("uikit-battle", WriteBattleArt);

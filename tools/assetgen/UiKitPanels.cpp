@@ -113,15 +113,9 @@ void HairMarker(cairo_t* cr, bool upper) {
     IconFill(cr, {1.0, 0.86, 0.76}, 3);
 }
 
-struct Piece {
-    std::string name;
-    int w, h;
-    std::function<void(cairo_t*)> paint;
-};
-
 bool WritePanels(const Output& out) {
     const fs::path dir = out.resources / "UI";
-    std::vector<Piece> pieces = {
+    std::vector<SpritePiece> pieces = {
         {"Panel/popup", 240, 240, [](cairo_t* cr) { Panel(cr, 240, 240, 56, kCream, 8, 10); }},
         {"Panel/card", 128, 128, [](cairo_t* cr) { Panel(cr, 128, 128, 28, kWhite, 5, 5); }},
         {"Panel/card_worn", 128, 128, [](cairo_t* cr) { Frame(cr, 128, 128, 26, 8, kPink, 3); }},
@@ -216,7 +210,7 @@ bool WritePanels(const Output& out) {
         pieces.push_back({std::string("Button/round_") + names[i], 160, 160,
                           [c](cairo_t* cr) { RoundButton(cr, 160, c); }});
     }
-    const std::vector<Piece> more = {
+    const std::vector<SpritePiece> more = {
         {"Badge/worn", 80, 80,
          [](cairo_t* cr) {
              CirclePath(cr, 40, 40, 34);
@@ -320,9 +314,7 @@ bool WritePanels(const Output& out) {
          }},
     };
     pieces.insert(pieces.end(), more.begin(), more.end());
-    bool ok = true;
-    for (const Piece& p : pieces) ok &= WriteSprite(dir / (p.name + ".png"), p.w, p.h, p.paint);
-    return ok;
+    return WriteSprites(dir, pieces);
 }
 
 const Registrar kPanels("uikit-panels", WritePanels);

@@ -441,15 +441,9 @@ void DailyCard(cairo_t* cr, bool today) {
     cairo_fill(cr);
 }
 
-struct Piece {
-    std::string name;
-    int w, h;
-    std::function<void(cairo_t*)> paint;
-};
-
 bool WriteScreenArt(const Output& out) {
     const fs::path dir = out.resources / "UI";
-    const std::vector<Piece> pieces = {
+    const std::vector<SpritePiece> pieces = {
         {"Transition/cover", 1590, 1440, Cover},
         {"Loading/logo", 900, 400, Logo},
         {"Versus/left", 750, 1200, [](cairo_t* cr) { VersusHalf(cr, true); }},
@@ -546,9 +540,7 @@ bool WriteScreenArt(const Output& out) {
              DrawLock(cr, 100, 136, 84, 5);
          }},
     };
-    bool ok = true;
-    for (const Piece& p : pieces) ok &= WriteSprite(dir / (p.name + ".png"), p.w, p.h, p.paint);
-    return ok;
+    return WriteSprites(dir, pieces);
 }
 
 const Registrar kScreenArt("uikit-screens", WriteScreenArt);
