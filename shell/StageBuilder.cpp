@@ -17,6 +17,7 @@
 #include "engine/Scene.h"
 #include "foundation/GameServices.h"
 #include "shell/GameResources.h"
+#include "shell/Stage.h"
 #include "shell/UIManager.h"
 #include "skeleton/SkeletonData.h"
 #include "skeleton/SkeletonGraphic.h"
@@ -52,8 +53,11 @@ class SnapshotBackgroundFit : public engine::Component {
         Node* parent = GetNode().Parent();
         ui::Canvas* canvas = parent ? parent->GetComponent<ui::Canvas>() : nullptr;
         engine::Camera* camera = canvas ? canvas->camera : nullptr;
+        // Only while a snapshot camera has its target, so a frame without one costs nothing more.
+        if (!rect || !camera || !camera->target)
+            return;
         UIManager* hub = UIManager::Instance();
-        if (!rect || !camera || !camera->target || !hub || hub->UI_Height <= 0)
+        if (!hub || hub->UI_Height <= 0)
             return;
         const engine::Vec2 canvasSize = ui::Canvas::ExpandSize(static_cast<float>(camera->target->Width()),
                                                                static_cast<float>(camera->target->Height()));
@@ -246,7 +250,7 @@ StageObjects BuildStage(engine::Scene& scene, ui::RectTransform& stageCanvasRoot
     // Parked off stage until the loading screen places her.
     stage.player = BuildDoll(scene, nullptr, "Player", true);
     if (stage.player) {
-        stage.player->GetNode().SetLocalPosition({16, 0, 0});
+        stage.player->GetNode().SetLocalPosition({Stage::kParkedX, 0, 0});
         stage.player->GetNode().SetLocalScale({1.1f, 1.1f, 1.1f});
     }
 

@@ -4,7 +4,9 @@
 #include <spdlog/spdlog.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <thread>
 
 #include "engine/ImageCodec.h"
 #include "engine/Renderer.h"
@@ -31,7 +33,18 @@ int64_t& LastUploadFrame() {
     return frame;
 }
 
+std::atomic<bool>& WaitForWorkers() {
+    static std::atomic<bool> wait{false};
+    return wait;
+}
+
+constexpr auto kLongestWorkerWait = std::chrono::seconds(10);
+
 }  // namespace
+
+void StagePictureLoader::SetWaitForWorkers(bool wait) {
+    WaitForWorkers().store(wait);
+}
 
 StagePictureLoader::StagePictureLoader(int workers) {
     for (int i = 0; i < (workers < 1 ? 1 : workers); ++i) threads_.emplace_back([this] { Work(); });
@@ -84,6 +97,11 @@ engine::Routine StagePictureLoader::LoadTexture(engine::Scene& scene, std::files
     const std::shared_ptr<Request> request = Read(std::move(file));
     // A load answers in a later frame, never inside the call, however fast the worker was.
     co_await engine::NextFrame();
+    if (WaitForWorkers().load()) {
+        const auto giveUp = std::chrono::steady_clock::now() + kLongestWorkerWait;
+        while (!request->Done() && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     // Raw pointer on purpose: g++ 12 destroys a closure temporary of a co_await operand twice, which
     // would drop a captured shared_ptr once too often. The frame keeps the request alive.
     co_await engine::WaitUntil([r = request.get()] { return r->Done(); });

@@ -36,6 +36,10 @@ class StagePictureLoader {
     engine::Routine LoadTexture(engine::Scene& scene, std::filesystem::path file,
                                 std::shared_ptr<engine::Texture>* out);
 
+    // Tests on the fixed clock: a load waits (up to a few real seconds) for its worker, so it
+    // answers in the next frame however busy the machine is. Off in the game.
+    static void SetWaitForWorkers(bool wait);
+
   private:
     void Work();
 

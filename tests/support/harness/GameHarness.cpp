@@ -22,6 +22,7 @@
 #include "shell/GameResources.h"
 #include "shell/GameScene.h"
 #include "shell/GameScript.h"
+#include "shell/StagePictureLoader.h"
 #include "shell/UIManager.h"
 #include "ui/Font.h"
 #include "ui/Text.h"
@@ -73,6 +74,8 @@ bool GameHarness::Boot() {
         }
         choice = *parsed;
     }
+    // Picture loads answer in the next frame, not whenever a busy machine lets the workers finish.
+    CoreUI::StagePictureLoader::SetWaitForWorkers(true);
     renderer_ = engine::Renderer::CreateHeadless(options_.width, options_.height, choice);
     if (!renderer_) {
         error_ = "no renderer starts (see the log)";
