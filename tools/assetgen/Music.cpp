@@ -344,8 +344,8 @@ Stereo RenderBattleTheme() {
         const bool riff = bar < 8;
         const bool chorus = bar >= 8 && bar < 16;
         const bool build = bar >= 16;
-        const bool drop = bar == 19;  // the last beat stays empty before the riff returns
-        const int steps = drop ? 12 : 16;
+        // Every bar runs its full length: the loop point falls on the next downbeat, with no hole.
+        const int steps = 16;
         const double barStart = time.At(bar, 0);
         const double padGate = steps * step - 0.05;
         for (size_t k = 0; k < pad[bar].size(); ++k) {
@@ -428,7 +428,8 @@ Stereo RenderBattleTheme() {
             mix.Add(memo.Get('h', variant, 0, [&] { return Hat(1.0f, open, 131 + variant); }),
                     time.At(bar, s), {0.6f * gain, 0.3f, open ? 0.1f : 0.05f});
         }
-        if (bar == 7 || bar == 15) {
+        // Tom fills lead into each section, and the last one back into the riff at the loop.
+        if (bar == 7 || bar == 15 || bar == 19) {
             const double toms[] = {240, 200, 165, 135};
             for (int k = 0; k < 4; ++k)
                 mix.Add(Tom(toms[k], 0.7f), time.At(bar, 12 + k), {0.6f, 0.4f - 0.25f * k, 0.2f});
