@@ -10,6 +10,7 @@
 #include "app/DemoScene.h"
 #include "app/DollShowcase.h"
 #include "app/UiGallery.h"
+#include "engine/PicturePrefetch.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "foundation/GameServices.h"
@@ -105,6 +106,9 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // The big pictures decode on worker threads while the window and its renderer start.
+    auto prefetch =
+        std::make_shared<engine::PicturePrefetch>(CoreUI::BootPictures(options.files));
     std::string error;
     auto app = platform::Application::Create(options, error);
     if (!app) {
@@ -125,7 +129,7 @@ int main(int argc, char** argv) {
     Services().audio = &app->Audio();
     Services().files = options.files;
     ui::Fonts::SetFolder(options.files.assetDir / "fonts");
-    CoreUI::GameResources::Bind(&app->GetRenderer());
+    CoreUI::GameResources::Bind(&app->GetRenderer(), prefetch);
 
     std::vector<CoreUI::ScriptCommand> script;
     if (!scriptFile.empty()) {

@@ -17,6 +17,7 @@
 #include "foundation/GameServices.h"
 #include "shell/LoadingScreen.h"
 #include "shell/TransitionUI.h"
+#include "shell/StagePictureLoader.h"
 #include "shell/UIManager.h"
 #include "tests/support/harness/GameHarness.h"
 
@@ -75,6 +76,9 @@ class Game : public testsupport::GameHarness {
             error = Error();
             return false;
         }
+        // As in the game: a frame never waits for a background's worker (the harness makes it wait
+        // so tests see each load in the next frame).
+        CoreUI::StagePictureLoader::SetWaitForWorkers(false);
         DataCore::DataBaseManager& db = *DataCore::DataBaseManager::Instance();
         db.SetTutId(2);
         db.SetShowedDailyBosnus(Services().Today());

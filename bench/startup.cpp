@@ -2,6 +2,8 @@
 // the first frame in which the home screen takes taps. The first loading lasts 4 s of game time by
 // design; the scene is stepped on the fixed clock, so what is timed is the work of those frames,
 // not the waiting. Each iteration builds everything afresh and tears it down (untimed).
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -51,7 +53,7 @@ void BM_StartupFirstFrame(benchmark::State& state) {
 void BM_StartupToHome(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
     double bootMs = 0, framesMs = 0, longestMs = 0;
-    int frames = 0, longestAt = 0;
+    int frames = 0, longestAt = 0, over33 = 0;
     double gameSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -74,6 +76,10 @@ void BM_StartupToHome(benchmark::State& state) {
             const double ms = Ms(Clock::now() - f0);
             ++frames;
             framesMs += ms;
+            if (ms > 33)
+                ++over33;
+            if (std::getenv("VELMORA_BENCH_FRAMES") && ms > 16)
+                std::fprintf(stderr, "frame %d: %.1f ms\n", frames, ms);
             if (ms > longestMs) {
                 longestMs = ms;
                 longestAt = frames;
@@ -100,6 +106,8 @@ void BM_StartupToHome(benchmark::State& state) {
     // Over all iterations of this run; the frame number says which one it was.
     state.counters["longest_frame_ms"] = longestMs;
     state.counters["longest_at_frame"] = longestAt;
+    // Frames of the way to home that a 30 fps budget would drop (per iteration).
+    state.counters["frames_over_33ms"] = benchmark::Counter(over33, benchmark::Counter::kAvgIterations);
 }
 
 // The desktop window's default size and the phone's reference size.

@@ -1,6 +1,7 @@
 #include "engine/TextureCache.h"
 
 #include "engine/ImageCodec.h"
+#include "engine/PicturePrefetch.h"
 #include "engine/Texture.h"
 
 namespace engine {
@@ -15,7 +16,8 @@ std::shared_ptr<Texture> TextureCache::Load(const std::filesystem::path& path) {
         return it->second;
     if (failed_.contains(key))
         return nullptr;
-    SurfacePtr surface(LoadImageFile(path));
+    std::optional<SurfacePtr> prefetched = prefetch_ ? prefetch_->Take(path) : std::nullopt;
+    SurfacePtr surface = prefetched ? std::move(*prefetched) : SurfacePtr(LoadImageFile(path));
     std::shared_ptr<Texture> texture =
         surface ? Texture::FromSurface(renderer_, surface.get(), key) : nullptr;
     if (!texture) {

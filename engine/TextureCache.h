@@ -11,6 +11,7 @@ struct SDL_Renderer;
 
 namespace engine {
 
+class PicturePrefetch;
 class Texture;
 
 // Textures by key (a file's path or a given name), each decoded once. A file that failed to decode
@@ -32,8 +33,13 @@ class TextureCache {
 
     static std::string KeyOf(const std::filesystem::path& path);
 
+    // Pictures decoded ahead on worker threads: a load of one of them takes its pixels instead of
+    // decoding. The prefetch must outlive the cache's loads.
+    void UsePrefetch(std::shared_ptr<PicturePrefetch> prefetch) { prefetch_ = std::move(prefetch); }
+
   private:
     SDL_Renderer* renderer_;
+    std::shared_ptr<PicturePrefetch> prefetch_;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
     std::set<std::string, std::less<>> failed_;
 };

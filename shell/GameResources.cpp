@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/PicturePrefetch.h"
 #include "engine/Renderer.h"
 #include "engine/TextureCache.h"
 #include "foundation/GameServices.h"
@@ -76,8 +77,10 @@ std::optional<std::string> GameResources::Text(std::string_view resourceName) {
     return platform::ReadTextFile(*file);
 }
 
-void GameResources::Bind(engine::Renderer* renderer) {
+void GameResources::Bind(engine::Renderer* renderer, std::shared_ptr<engine::PicturePrefetch> prefetch) {
     Bound() = renderer ? std::make_unique<engine::TextureCache>(renderer->Sdl()) : nullptr;
+    if (Bound())
+        Bound()->UsePrefetch(std::move(prefetch));
 }
 
 size_t GameResources::UnloadUnused() {

@@ -3,6 +3,7 @@
 // asset folder (by path), each decoded once and shared. Names from data are checked: one that would
 // leave its folder is refused and logged.
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,8 +11,9 @@
 #include "engine/Texture.h"
 
 namespace engine {
+class PicturePrefetch;
 class Renderer;
-}
+}  // namespace engine
 
 namespace CoreUI {
 
@@ -30,7 +32,8 @@ class GameResources {
         std::string_view resourceName, std::initializer_list<std::string_view> extensions);
     // Pictures are decoded for one renderer: bind it before loading, unbind (dropping every
     // picture) before it goes away. Unbound, every picture reads as missing.
-    static void Bind(engine::Renderer* renderer);
+    // `prefetch` (may be null) holds pictures already being decoded on worker threads.
+    static void Bind(engine::Renderer* renderer, std::shared_ptr<engine::PicturePrefetch> prefetch = nullptr);
     static void Unbind();
     // Frees the pictures nothing holds any more (after a group of screens is released).
     static size_t UnloadUnused();

@@ -11,10 +11,12 @@
 #include "engine/Scene.h"
 #include "foundation/DataBaseManager.h"
 #include "foundation/SoundManager.h"
+#include "platform/Files.h"
 #include "sdk/SpamAdsController.h"
 #include "shell/DoubleVFXController.h"
 #include "shell/GameResources.h"
 #include "shell/LoadingScreen.h"
+#include "shell/PictureCache.h"
 #include "shell/SingleVFXController.h"
 #include "shell/SpawnManager.h"
 #include "shell/StageBuilder.h"
@@ -197,6 +199,28 @@ UIManager* BuildGameScene(engine::Scene& scene) {
     hub->noadsGO = BuildNoAdsNotice(scene, highest);
     hub->touchVfx = BuildTouchFeedback(*Container(scene, "Touch", highest));
     return hub;
+}
+
+std::vector<std::filesystem::path> BootPictures(const platform::FileLocations& files) {
+    // Biggest first: the doll's atlas pages, the cover and the stage pictures are most of the decoding.
+    static constexpr std::string_view kResources[] = {
+        "Doll/Doll2",          "Doll/Doll",       "Doll/Doll3",      "UI/Transition/cover", "UI/Stage/dark",
+        "Doll/CharacterLight", "UI/Loading/logo", "Archive/default", "UI/Stage/spotlight",
+    };
+    static constexpr std::string_view kAssets[] = {"Background/home.jpg", "Background/result.jpg",
+                                                   "Background/loading.jpg"};
+    std::vector<std::filesystem::path> pictures;
+    for (std::string_view name : kResources)
+        if (auto file = platform::FindResource(files.resourceDir, name, {".png", ".jpg"}))
+            pictures.push_back(std::move(*file));
+    // The avatars the hub caches in the loading's third frame.
+    for (int k = 1; k <= PictureCache::kPreloadedAvatarCount; ++k)
+        if (auto file = platform::FindResource(files.resourceDir, "Avatars/" + std::to_string(k), {".png"}))
+            pictures.push_back(std::move(*file));
+    for (std::string_view name : kAssets)
+        if (auto file = platform::ResolveInside(files.assetDir, name))
+            pictures.push_back(std::move(*file));
+    return pictures;
 }
 
 }  // namespace CoreUI

@@ -2,10 +2,15 @@
 // Builds the game's one scene: cameras, the stage, the canvases and their containers, the
 // managers, the loading screen, the transition cover, the notices and the effects. The screen
 // templates come from the layer above (RegisterScreenTemplates), so this knows no screen.
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Scene;
+}
+namespace platform {
+struct FileLocations;
 }
 
 namespace CoreUI {
@@ -31,5 +36,9 @@ UIManager* BuildGameScene(engine::Scene& scene);
 // The wardrobe catalog: the shipped item data filtered by the shipped reference list. False
 // (logged) when the data is missing.
 bool BuildCatalog(engine::Scene& scene);
+
+// The large pictures the scene's build and its first frames load, to decode ahead of them (while
+// the renderer starts) with engine::PicturePrefetch.
+std::vector<std::filesystem::path> BootPictures(const platform::FileLocations& files);
 
 }  // namespace CoreUI

@@ -5,6 +5,7 @@
 #include "engine/Layers.h"
 #include "engine/Node.h"
 #include "engine/NodeTweens.h"
+#include "shell/GameResources.h"
 #include "shell/PictureCache.h"
 #include "shell/ScreenContracts.h"
 #include "shell/SingleVFXController.h"
@@ -63,13 +64,25 @@ void Stage::SetBG(const engine::Sprite& _sp) {
     gameBG->GetNode().SetActive(true);
 }
 
+const engine::Sprite& Stage::HomePicture() {
+    if (!homeBgSp.texture)
+        homeBgSp = GameResources::AssetSprite("Background/home.jpg");
+    return homeBgSp;
+}
+
+const engine::Sprite& Stage::ResultPicture() {
+    if (!pkCompletedSp.texture)
+        pkCompletedSp = GameResources::AssetSprite("Background/result.jpg");
+    return pkCompletedSp;
+}
+
 void Stage::SetHomeBG() {
-    SetBG(homeBgSp);
+    SetBG(HomePicture());
     SetLightAt(characterLight.Get(), kLightAtHome);
 }
 
 void Stage::SetPKCompletedBG() {
-    SetBG(pkCompletedSp);
+    SetBG(ResultPicture());
 }
 
 void Stage::SetChoosedBG(int id) {

@@ -43,6 +43,10 @@ class Stage {
     engine::Ref<SingleVFXController> snowVfx;
 
     void SetBG(const engine::Sprite& _sp);
+    // The home and result backgrounds, uploaded on first use: they are not in the first frame (the
+    // loading screen covers the stage), so the hub warms them up in the loading's later frames.
+    const engine::Sprite& HomePicture();
+    const engine::Sprite& ResultPicture();
     void SetHomeBG();
     void SetPKCompletedBG();
     // 0 or less: home's background with the backdrop; otherwise background `id`, cached.

@@ -213,13 +213,11 @@ void BuildSnapshotRig(engine::Scene& scene, SimpleDoll::CharacterController& dol
 StageObjects BuildStage(engine::Scene& scene, ui::RectTransform& stageCanvasRoot, UIManager& hub) {
     StageObjects stage;
 
-    hub.homeBgSp = GameResources::AssetSprite("Background/home.jpg");
-    hub.pkCompletedSp = GameResources::AssetSprite("Background/result.jpg");
-
     // Back to front: background, backdrop, light, spot light.
     // The background covers the canvas keeping its shape (cropped at the sides or the top); the
     // backdrop and spot light stretch, so the spot's pool stays at the doll's feet.
-    stage.gameBG = FullScreenImage(scene, "GameBG", stageCanvasRoot, hub.homeBgSp);
+    // Its picture comes when the home screen first shows (the loading screen covers it until then).
+    stage.gameBG = FullScreenImage(scene, "GameBG", stageCanvasRoot, {});
     const float cover = std::max(hub.UI_Width / UIManager::true_wid, hub.UI_Height / UIManager::true_hei);
     stage.gameBG->GetNode().GetComponent<ui::RectTransform>()->Set(
         {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},

@@ -111,6 +111,9 @@ void UIManager::Start() {
         if (characterLight)
             characterLight->PlayAnimationLooped("animation", 0);
     });
+    // One full-screen upload a frame, behind the loading screen.
+    StartDelayAction(3, [this] { stage_.HomePicture(); });
+    StartDelayAction(4, [this] { stage_.ResultPicture(); });
 }
 
 void UIManager::SetupPlatform() {

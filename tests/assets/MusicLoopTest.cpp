@@ -57,7 +57,8 @@ TEST(MusicLoop, TheLastHalfSecondIsAsLoudAsTheBody) {
         const size_t window = t.rate / 2;
         ASSERT_GT(t.samples.size(), 8 * window);
         std::vector<double> levels;
-        for (size_t at = 0; at + window <= t.samples.size(); at += window) levels.push_back(DbOfWindow(t, at, window));
+        for (size_t at = 0; at + window <= t.samples.size(); at += window)
+            levels.push_back(DbOfWindow(t, at, window));
         std::vector<double> sorted = levels;
         std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
         const double body = sorted[sorted.size() / 2];

@@ -9,6 +9,7 @@
 
 #include "engine/Camera.h"
 #include "engine/ImageCodec.h"
+#include "engine/PicturePrefetch.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
@@ -128,4 +129,27 @@ TEST_F(RenderTextureCacheTest, LoadedTextureDrawsTheFilesColours) {
     const size_t centre = (static_cast<size_t>(100) * w + 100) * 3;
     EXPECT_EQ((std::vector<int>{pixels[centre], pixels[centre + 1], pixels[centre + 2]}),
               (std::vector<int>{200, 30, 90}));
+}
+
+TEST_F(RenderTextureCacheTest, APrefetchedPictureIsTakenOnceByTheCacheWithoutReadingTheFileAgain) {
+    const fs::path ahead = WritePng("ahead.png", 10, 200, 30);
+    const fs::path missing = dir_ / "missing.png";
+    const fs::path other = WritePng("other.png", 1, 2, 3);
+    auto prefetch = std::make_shared<PicturePrefetch>(std::vector<fs::path>{ahead, missing}, 2);
+
+    // Off the list: the caller decodes it itself. A file that does not decode answers with no pixels.
+    EXPECT_FALSE(prefetch->Take(other).has_value());
+    std::optional<SurfacePtr> failed = prefetch->Take(dir_ / "." / "missing.png");
+    ASSERT_TRUE(failed.has_value());
+    EXPECT_FALSE(*failed);
+
+    cache_->UsePrefetch(prefetch);
+    // Waits for the worker, whatever the machine's load; the file itself is no longer needed.
+    fs::remove(ahead);
+    std::shared_ptr<Texture> texture = cache_->Load(ahead);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Width(), 30);
+    // Taken once: a second ask of the prefetch finds nothing, the cache still has it.
+    EXPECT_FALSE(prefetch->Take(ahead).has_value());
+    EXPECT_EQ(cache_->Load(ahead), texture);
 }

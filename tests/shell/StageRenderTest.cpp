@@ -14,7 +14,6 @@
 #include <thread>
 #include <vector>
 
-#include "foundation/GlobalState.h"
 #include "doll/CategoryController.h"
 #include "doll/CharacterController.h"
 #include "doll/ItemDataJson.h"
@@ -25,6 +24,7 @@
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "foundation/GameServices.h"
+#include "foundation/GlobalState.h"
 #include "platform/Files.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/Reachability.h"
@@ -117,7 +117,8 @@ class StageRenderTest : public ::testing::TestWithParam<std::pair<int, int>> {
         stage_ = CoreUI::BuildStage(scene, *canvas->Root(), *hub_);
         ASSERT_TRUE(stage_.player);
         ASSERT_TRUE(stage_.characterLight);
-        ASSERT_TRUE(stage_.gameBG->sprite.texture);
+        // The home background is not part of the first frame: it comes with the home screen.
+        ASSERT_FALSE(stage_.gameBG->sprite.texture);
     }
 
     double StepTimed() {
@@ -155,6 +156,7 @@ TEST_P(StageRenderTest, DrawsHomeAndAChosenBackgroundAndPreloadsWithoutLongFrame
     ASSERT_TRUE(presets);
     hub_->QuickSetItem(presets->substr(0, presets->find('\n')));
     hub_->SetHomeBG();
+    ASSERT_TRUE(stage_.gameBG->sprite.texture);
     hub_->SetPlayerPosInHome();
     Steps(40);
     EXPECT_NEAR(stage_.player->GetNode().LocalPosition().y, -5.45f, 1e-4);

@@ -7,6 +7,7 @@
 
 #include "engine/AudioSystem.h"
 #include "engine/ImageCodec.h"
+#include "engine/PicturePrefetch.h"
 #include "engine/Renderer.h"
 #include "foundation/GameServices.h"
 #include "foundation/GlobalState.h"
@@ -76,13 +77,18 @@ bool GameHarness::Boot() {
     }
     // Picture loads answer in the next frame, not whenever a busy machine lets the workers finish.
     CoreUI::StagePictureLoader::SetWaitForWorkers(true);
+    const fs::path build = BuildDir();
+    // As the game does: the big pictures decode on workers while the renderer starts.
+    std::shared_ptr<engine::PicturePrefetch> prefetch;
+    if (!build.empty())
+        prefetch = std::make_shared<engine::PicturePrefetch>(
+            CoreUI::BootPictures({dataDir_, build / "assets", build / "resources"}));
     renderer_ = engine::Renderer::CreateHeadless(options_.width, options_.height, choice);
     if (!renderer_) {
         error_ = "no renderer starts (see the log)";
         return false;
     }
     audio_ = std::make_unique<engine::AudioSystem>(engine::AudioMode::Simulated);
-    const fs::path build = BuildDir();
     // An earlier world of this process left its instances, quit marks and flags behind.
     ResetGlobalState();
     if (build.empty()) {
@@ -93,7 +99,7 @@ bool GameHarness::Boot() {
     Services().reachability = &reachability_;
     Services().audio = audio_.get();
     Services().files = {dataDir_, build / "assets", build / "resources"};
-    CoreUI::GameResources::Bind(renderer_.get());
+    CoreUI::GameResources::Bind(renderer_.get(), std::move(prefetch));
     ui::Fonts::SetFolder(build / "assets" / "fonts");
 
     scene_ = std::make_unique<engine::Scene>();
