@@ -207,6 +207,8 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Window* ownedWindow, SDL_Surface*
       context_(renderer) {
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    if (!software_ && !ownedSurface_)
+        pacing_.Bind();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     g_current = this;
 }
@@ -248,11 +250,14 @@ PixelSize Renderer::OutputSize() const {
     return size;
 }
 
-void Renderer::RenderScene(Scene& scene) {
+void Renderer::RenderScene(Scene& scene, ScreenFill fill) {
     context_.ResetStats();
     SDL_SetRenderTarget(renderer_, nullptr);
     const PixelSize screen = OutputSize();
     Clear(renderer_, Color::Black());
+    const SDL_Rect onePixel{0, 0, 1, 1};
+    if (fill == ScreenFill::OnePixel)
+        SDL_RenderSetClipRect(renderer_, &onePixel);
 
     cameras_.clear();
     const auto& registered = scene.Cameras();
@@ -272,6 +277,8 @@ void Renderer::RenderScene(Scene& scene) {
     context_.BeginPass(nullptr, Affine2{}, screen.width, screen.height);
     DrawSorted();
     context_.Flush();
+    if (fill == ScreenFill::OnePixel)
+        SDL_RenderSetClipRect(renderer_, nullptr);
     frameStats_ = context_.Stats();
 }
 
@@ -315,6 +322,7 @@ void Renderer::DrawSorted() {
 void Renderer::Present() {
     context_.Flush();
     SDL_RenderPresent(renderer_);
+    pacing_.FramePresented();
 }
 
 bool Renderer::ReadPixelsRGB24(std::vector<uint8_t>& out, int& width, int& height) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/GlFramePacing.h"
 #include "engine/RenderContext.h"
 
 struct SDL_Renderer;
@@ -69,7 +70,11 @@ class Renderer {
     RenderContext& Context() { return context_; }
 
     // Clears the screen, draws every enabled camera in depth order, then the overlays in screen pixels.
-    void RenderScene(Scene& scene);
+    // A frame nobody sees (headless, not read back) still goes through the whole draw, render targets
+    // such as snapshots included, but fills one pixel of the screen: filling it is most of a frame's
+    // cost.
+    enum class ScreenFill { Whole, OnePixel };
+    void RenderScene(Scene& scene, ScreenFill fill = ScreenFill::Whole);
     void Present();
     // The screen as 24-bit RGB, rows top to bottom. Read before Present: afterwards the back buffer
     // of an accelerated renderer is undefined.
@@ -96,6 +101,7 @@ class Renderer {
     SDL_Window* ownedWindow_;    // headless GL
     SDL_Surface* ownedSurface_;  // headless software
     bool software_;
+    GlFramePacing pacing_;
     std::string name_;
     RenderContext context_;
     RenderStats frameStats_;

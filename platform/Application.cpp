@@ -88,6 +88,7 @@ bool Application::HeadlessBudgetSpent(const engine::Scene& scene) const {
 
 int Application::Run(engine::Scene& scene) {
     scene.SetHost(this);
+    scene_ = &scene;
     constexpr double kTargetFrame = 1.0 / 60.0;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     while (!quit_) {
@@ -106,12 +107,16 @@ int Application::Run(engine::Scene& scene) {
         }
     }
     scene.SetHost(nullptr);
-    if (!options_.screenshot.empty() && !SaveScreenshot(options_.screenshot))
-        return 1;
-    return 0;
+    const bool shot = options_.screenshot.empty() || SaveScreenshot(options_.screenshot);
+    scene_ = nullptr;
+    return shot ? 0 : 1;
 }
 
 bool Application::SaveScreenshot(const std::filesystem::path& file) {
+    // The frame drawn again in full: a headless frame filled one pixel, and a presented back buffer
+    // is undefined.
+    if (scene_)
+        renderer_->RenderScene(*scene_);
     std::vector<uint8_t> rgb;
     int w = 0, h = 0;
     if (!renderer_->ReadPixelsRGB24(rgb, w, h)) {
@@ -192,7 +197,9 @@ void Application::PollEvents(engine::Scene& scene) {
 void Application::Render(engine::Scene& scene) {
     // Sound and picture are the frame's two outputs: delayed plays start with the frame they belong to.
     audio_->Update(scene.GetTime());
-    renderer_->RenderScene(scene);
+    // Nobody sees a headless frame: a screenshot draws its frame again in full.
+    renderer_->RenderScene(scene, options_.headless ? engine::Renderer::ScreenFill::OnePixel
+                                                    : engine::Renderer::ScreenFill::Whole);
 }
 
 }  // namespace platform

@@ -73,6 +73,7 @@ class Application final : public engine::FrameHost {
     LaunchOptions options_;
     SDL_Window* window_ = nullptr;  // null when headless: the renderer owns its hidden window
     std::unique_ptr<engine::Renderer> renderer_;
+    engine::Scene* scene_ = nullptr;  // while Run runs, and for its closing screenshot
     std::unique_ptr<engine::AudioSystem> audio_;
     std::unique_ptr<engine::Clock> clock_;
     bool quit_ = false;

@@ -179,15 +179,9 @@ void GameHarness::Render(engine::Scene& scene) {
     audio_->Update(scene.GetTime());
     if (!options_.render)
         return;
-    // Every frame goes through the whole draw (the renderables, the batches, SDL, render targets
-    // such as snapshots, which keep clips of their own), but the screen's pixels are filled only
-    // for frames a test reads (ReadScreen draws again without the clip): filling them is most of a
-    // frame's cost and nobody sees them.
-    const SDL_Rect onePixel{0, 0, 1, 1};
-    if (!options_.fillEveryFrame)
-        SDL_RenderSetClipRect(renderer_->Sdl(), &onePixel);
-    renderer_->RenderScene(scene);
-    SDL_RenderSetClipRect(renderer_->Sdl(), nullptr);
+    // The screen's pixels are filled only for frames a test reads (ReadScreen draws again in full).
+    renderer_->RenderScene(scene, options_.fillEveryFrame ? engine::Renderer::ScreenFill::Whole
+                                                          : engine::Renderer::ScreenFill::OnePixel);
     renderer_->Present();
 }
 
