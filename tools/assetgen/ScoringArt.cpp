@@ -367,7 +367,7 @@ bool WriteScoringArt(const Output& out) {
         {"light", 620, 620, Light},
         {"countdown", 300, 300, Countdown},
         {"comments_back", 240, 240, [](cairo_t* cr) { CommentsBack(cr, 240, 0.78, 0.92); }},
-        {"comments_header", 240, 70, [](cairo_t* cr) { CommentsBack(cr, 70, 0.98, 0.98); }},
+        {"comments_header", 240, 70, [](cairo_t* cr) { CommentsBack(cr, 70, 1.0, 1.0); }},
         {"comment", 240, 150, CommentCard},
         {"spark", 96, 96, Spark},
         {"trail", 48, 48, TrailDot},
