@@ -26,6 +26,7 @@
 #include "screens/battle/ScoringScreen.h"
 #include "shell/DoubleVFXController.h"
 #include "shell/SingleVFXController.h"
+#include "shell/SpawnManager.h"
 #include "shell/UIManager.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/harness/GameHarness.h"
@@ -391,6 +392,22 @@ TEST(ScoringScreen, ASecondShowStartsAfreshAndTheFirstJudgingDoesNothingMore) {
     EXPECT_TRUE(s->IsJudged());
     EXPECT_GE(s->Scores().player, 61);
     EXPECT_NEAR(w.When([&] { return w.ResultAsked(); }, 7.5), 12.5, kSlack);
+}
+
+TEST(ScoringScreen, ReleasedMidCountdownItTakesTheEmblemAndTheCountdownOffTheTopLayer) {
+    ScoringWorld w;
+    ASSERT_TRUE(w.ready) << w.game.Error();
+    ASSERT_TRUE(w.Spawn(0));
+    w.StepTo(1.2);
+    engine::Node& highest = w.Hub().highestParent->GetNode();
+    ASSERT_TRUE(highest.FindChild("ScoringVersus"));
+    ASSERT_TRUE(highest.FindChild("ScoringCountdown"));
+    // As a releasing spawn does.
+    CoreUI::SpawnManager::Instance()->ReleaseAllScreen();
+    ASSERT_TRUE(w.game.StepUntil([&] { return !w.Hub().scoringScr; }, 1));
+    w.game.StepFrames(2);
+    EXPECT_FALSE(highest.FindChild("ScoringVersus"));
+    EXPECT_FALSE(highest.FindChild("ScoringCountdown"));
 }
 
 }  // namespace
