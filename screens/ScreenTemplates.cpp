@@ -8,6 +8,7 @@
 #include "screens/battle/HintPopup.h"
 #include "screens/battle/PKScreen.h"
 #include "screens/battle/RandomThemeScreen.h"
+#include "screens/battle/ScoringScreen.h"
 #include "screens/dailybonus/DailyBonusPopupController.h"
 #include "screens/dressup/BuyItemPopup.h"
 #include "screens/dressup/GameScreen.h"
@@ -47,6 +48,7 @@ void RegisterScreenTemplates() {
     spawner->SetTemplate(SpawnKind::RandomTheme, Instantiate<BuildRandomThemeScreen>);
     spawner->SetTemplate(SpawnKind::Hint, Instantiate<BuildHintPopup>);
     spawner->SetTemplate(SpawnKind::PK, Instantiate<BuildPKScreen>);
+    spawner->SetTemplate(SpawnKind::Scoring, Instantiate<BuildScoringScreen>);
     // Saving looks: background selection, the archives and their confirmation; the daily bonus.
     spawner->SetTemplate(SpawnKind::BGSelection, Instantiate<BuildBGSelectionScreen>);
     spawner->SetTemplate(SpawnKind::Archives, Instantiate<BuildArchivesScreen>);
