@@ -6,6 +6,7 @@
 #include "screens/archives/BGSelectionScreen.h"
 #include "screens/archives/ConfirmPopup.h"
 #include "screens/battle/HintPopup.h"
+#include "screens/battle/PKCompletedScreen.h"
 #include "screens/battle/PKScreen.h"
 #include "screens/battle/RandomThemeScreen.h"
 #include "screens/dailybonus/DailyBonusPopupController.h"
@@ -47,6 +48,7 @@ void RegisterScreenTemplates() {
     spawner->SetTemplate(SpawnKind::RandomTheme, Instantiate<BuildRandomThemeScreen>);
     spawner->SetTemplate(SpawnKind::Hint, Instantiate<BuildHintPopup>);
     spawner->SetTemplate(SpawnKind::PK, Instantiate<BuildPKScreen>);
+    spawner->SetTemplate(SpawnKind::PKCompleted, Instantiate<BuildPKCompletedScreen>);
     // Saving looks: background selection, the archives and their confirmation; the daily bonus.
     spawner->SetTemplate(SpawnKind::BGSelection, Instantiate<BuildBGSelectionScreen>);
     spawner->SetTemplate(SpawnKind::Archives, Instantiate<BuildArchivesScreen>);
