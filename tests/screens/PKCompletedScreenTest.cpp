@@ -230,6 +230,15 @@ TEST(PKCompleted, EveryShowingPaysOnceWhateverTapsAndAdAnswersArrive) {
              w.game.StepFrames(2);
          },
          1},
+        {"closed unpaid, then the late reward",
+         [](ResultWorld& w, PKCompletedScreen& s) {
+             s.OnClickAdsButton();
+             w.FinishAd(false);
+             w.ads.rewarded.onAdRewarded();
+             w.game.StepFrames(2);
+             s.OnClickClaimButton();
+         },
+         3},
         {"paid, then the heart reward asked for again",
          [](ResultWorld& w, PKCompletedScreen& s) {
              s.OnClickClaimButton();
