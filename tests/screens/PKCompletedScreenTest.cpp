@@ -127,13 +127,17 @@ TEST(PKCompleted, AWinClaimStoresHeartsAndMoneyAtTheTapWhileTheCountersCountLate
     ASSERT_TRUE(w.game.StepUntil([&] { return s->rewardHeart->GetNode().ActiveSelf(); }, 1));
     ASSERT_TRUE(w.game.StepUntil([&] { return !s->rewardHeart->GetNode().ActiveSelf(); }, 3));
     const double heartsDone = w.game.Time();
-    EXPECT_EQ(w.HeartShown(), std::to_string(kHearts + CONFIG::WIN_HEART_VALUE));
+    // The count ends on the stored value within a few frames of the last arrival (its steps are
+    // whole frames), well before the money starts.
+    EXPECT_TRUE(w.game.StepUntil(
+        [&] { return w.HeartShown() == std::to_string(kHearts + CONFIG::WIN_HEART_VALUE); }, 0.5));
     EXPECT_EQ(w.MoneyShown(), std::to_string(kMoney));
     EXPECT_EQ(w.Db().GetCountCompletedProcess(), processes);
     ASSERT_TRUE(w.game.StepUntil([&] { return s->rewardMoney->GetNode().ActiveSelf(); }, 2));
     EXPECT_NEAR(w.game.Time() - heartsDone, PKCompletedScreen::kMoneyAfter, 2.5 / 60);
     ASSERT_TRUE(w.game.StepUntil([&] { return !s->rewardMoney->GetNode().ActiveSelf(); }, 3));
-    EXPECT_EQ(w.MoneyShown(), std::to_string(kMoney + CONFIG::WIN_MONEY_VALUE));
+    EXPECT_TRUE(w.game.StepUntil(
+        [&] { return w.MoneyShown() == std::to_string(kMoney + CONFIG::WIN_MONEY_VALUE); }, 0.5));
 
     // The final buttons slide in; the battle counts as a finished process; nothing more is paid.
     EXPECT_TRUE(w.game.StepUntil([&] { return w.FinalBarIn(); }, 1));
