@@ -6,6 +6,7 @@
 #include "screens/archives/BGSelectionScreen.h"
 #include "screens/archives/ConfirmPopup.h"
 #include "screens/battle/HintPopup.h"
+#include "screens/battle/PKCompletedScreen.h"
 #include "screens/battle/PKScreen.h"
 #include "screens/battle/RandomThemeScreen.h"
 #include "screens/battle/ScoringScreen.h"
@@ -49,6 +50,7 @@ void RegisterScreenTemplates() {
     spawner->SetTemplate(SpawnKind::Hint, Instantiate<BuildHintPopup>);
     spawner->SetTemplate(SpawnKind::PK, Instantiate<BuildPKScreen>);
     spawner->SetTemplate(SpawnKind::Scoring, Instantiate<BuildScoringScreen>);
+    spawner->SetTemplate(SpawnKind::PKCompleted, Instantiate<BuildPKCompletedScreen>);
     // Saving looks: background selection, the archives and their confirmation; the daily bonus.
     spawner->SetTemplate(SpawnKind::BGSelection, Instantiate<BuildBGSelectionScreen>);
     spawner->SetTemplate(SpawnKind::Archives, Instantiate<BuildArchivesScreen>);

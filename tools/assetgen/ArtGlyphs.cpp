@@ -1,6 +1,9 @@
 #include "ArtGlyphs.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace assetgen::art {
 
@@ -154,6 +157,85 @@ void DrawTwinkle(cairo_t* cr, double cx, double cy, double r, Rgb color, double 
     SparklePath(cr, cx, cy, r, 0.2);
     FillRadial(cr, cx, cy, r,
                {{0, tone::kWhite, alpha}, {0.5, Lighter(color, 0.6), alpha}, {1, color, alpha}});
+}
+
+// Letters set one by one on a gentle wave, each tilted a little: a white rim, the plum outline,
+// then the fill, each pass over all letters so neighbours never cut into each other.
+void WavyWord(cairo_t* cr, const std::string& text, double cx, double baseline, double size, double wave,
+              Rgb top, Rgb bottom, double outline) {
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
+    std::vector<double> advance;
+    double total = 0;
+    for (char ch : text) {
+        const char s[2] = {ch, 0};
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, s, &e);
+        advance.push_back(e.x_advance * 0.94);
+        total += advance.back();
+    }
+    for (int pass = 0; pass < 3; ++pass) {
+        double x = cx - total / 2;
+        for (size_t i = 0; i < text.size(); ++i) {
+            const char s[2] = {text[i], 0};
+            const double phase = static_cast<double>(i) / std::max<size_t>(1, text.size() - 1);
+            const double dy = -wave * std::sin(phase * M_PI * 1.6 + 0.3);
+            cairo_save(cr);
+            cairo_translate(cr, x + advance[i] / 2, baseline + dy);
+            cairo_rotate(cr, (i % 2 ? 0.06 : -0.06));
+            cairo_new_path(cr);
+            cairo_move_to(cr, -advance[i] / 2, 0);
+            cairo_text_path(cr, s);
+            cairo_restore(cr);
+            if (pass == 0)
+                Stroke(cr, outline * 2 + size * 0.12, tone::kWhite);
+            else if (pass == 1)
+                Stroke(cr, outline, kPlum);
+            else
+                FillLinear(cr, 0, baseline + dy - size * 0.75, 0, baseline + dy,
+                           {{0, Lighter(top, 0.35)}, {0.5, top}, {1, bottom}});
+            x += advance[i];
+        }
+    }
+    // Shine across the upper halves of the letters.
+    cairo_new_path(cr);
+}
+
+void Ribbon(cairo_t* cr, double cx, double cy, double w, double h, Rgb band, Rgb tails) {
+    for (int side : {-1, 1}) {
+        const double x = cx + side * (w / 2 + h * 0.55), inner = cx + side * (w / 2 - h * 0.3);
+        cairo_new_path(cr);
+        cairo_move_to(cr, inner, cy - h * 0.2);
+        cairo_line_to(cr, x, cy - h * 0.2);
+        cairo_line_to(cr, x - side * h * 0.35, cy + h * 0.3);
+        cairo_line_to(cr, x, cy + h * 0.8);
+        cairo_line_to(cr, inner, cy + h * 0.8);
+        cairo_close_path(cr);
+        IconFill(cr, tails, 6);
+    }
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - w / 2, cy - h / 2);
+    cairo_curve_to(cr, cx - w / 4, cy - h / 2 - h * 0.18, cx + w / 4, cy - h / 2 - h * 0.18, cx + w / 2,
+                   cy - h / 2);
+    cairo_line_to(cr, cx + w / 2, cy + h / 2);
+    cairo_curve_to(cr, cx + w / 4, cy + h / 2 - h * 0.18, cx - w / 4, cy + h / 2 - h * 0.18, cx - w / 2,
+                   cy + h / 2);
+    cairo_close_path(cr);
+    IconFill(cr, band, 6);
+}
+
+void Rays(cairo_t* cr, double size, int rays, Rgb color, double alpha) {
+    const double c = size / 2;
+    for (int i = 0; i < rays; ++i) {
+        const double a0 = i * 2 * M_PI / rays, a1 = a0 + M_PI / rays;
+        cairo_new_path(cr);
+        cairo_move_to(cr, c, c);
+        cairo_line_to(cr, c + c * std::cos(a0), c + c * std::sin(a0));
+        cairo_line_to(cr, c + c * std::cos(a1), c + c * std::sin(a1));
+        cairo_close_path(cr);
+        FillRadial(cr, c, c, c, {{0, color, alpha}, {0.6, color, alpha * 0.5}, {1, color, 0}});
+    }
+    Glow(cr, c, c, c * 0.5, tone::kWhite, alpha);
 }
 
 }  // namespace assetgen::art

@@ -3,6 +3,8 @@
 // flying rewards are the same coin), each fitted into a box of `size` centred on (cx, cy).
 #include <cairo.h>
 
+#include <string>
+
 #include "ArtCore.h"
 
 namespace assetgen::art {
@@ -29,5 +31,14 @@ void DrawGiftLid(cairo_t* cr, double cx, double cy, double w, double h, Rgb box,
 void DrawGiftBox(cairo_t* cr, double cx, double cy, double w, double h, Rgb box, Rgb ribbon, double outline);
 // A four-pointed twinkle with a soft halo, for sparkles on pictures.
 void DrawTwinkle(cairo_t* cr, double cx, double cy, double r, Rgb color, double alpha = 1.0);
+
+// The titles' lettering: letters set one by one on a gentle wave, each tilted a little, with a white
+// rim and the plum outline; centred on cx, filled from `top` to `bottom`.
+void WavyWord(cairo_t* cr, const std::string& text, double cx, double baseline, double size, double wave,
+              Rgb top, Rgb bottom, double outline);
+// A title band of w x h centred on (cx, cy) with notched tails behind its ends.
+void Ribbon(cairo_t* cr, double cx, double cy, double w, double h, Rgb band, Rgb tails);
+// Soft rays from the middle of a size x size picture, fading out towards the edge.
+void Rays(cairo_t* cr, double size, int rays, Rgb color, double alpha);
 
 }  // namespace assetgen::art

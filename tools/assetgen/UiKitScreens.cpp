@@ -1,5 +1,5 @@
 // Screen art under "UI/" in the built-in resource folder: the transition cover, the loading logo,
-// the versus intro, the result labels and rewards, the tutorial hand, the camera frame, the stage's
+// the versus intro, the tutorial hand, the camera frame, the stage's
 // dark backdrop and spot light, avatar and theme-card frames, ranking medals, pose pictures and the
 // daily-bonus card.
 #include <cmath>
@@ -20,71 +20,6 @@ using namespace art;
 using art::tone::kMint;
 using art::tone::kSky;
 using art::tone::kWhite;
-
-// Letters set one by one on a gentle wave, each tilted a little: a white rim, the plum outline,
-// then the fill, each pass over all letters so neighbours never cut into each other.
-void WavyWord(cairo_t* cr, const std::string& text, double cx, double baseline, double size, double wave,
-              Rgb top, Rgb bottom, double outline) {
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, size);
-    std::vector<double> advance;
-    double total = 0;
-    for (char ch : text) {
-        const char s[2] = {ch, 0};
-        cairo_text_extents_t e;
-        cairo_text_extents(cr, s, &e);
-        advance.push_back(e.x_advance * 0.94);
-        total += advance.back();
-    }
-    for (int pass = 0; pass < 3; ++pass) {
-        double x = cx - total / 2;
-        for (size_t i = 0; i < text.size(); ++i) {
-            const char s[2] = {text[i], 0};
-            const double phase = static_cast<double>(i) / std::max<size_t>(1, text.size() - 1);
-            const double dy = -wave * std::sin(phase * M_PI * 1.6 + 0.3);
-            cairo_save(cr);
-            cairo_translate(cr, x + advance[i] / 2, baseline + dy);
-            cairo_rotate(cr, (i % 2 ? 0.06 : -0.06));
-            cairo_new_path(cr);
-            cairo_move_to(cr, -advance[i] / 2, 0);
-            cairo_text_path(cr, s);
-            cairo_restore(cr);
-            if (pass == 0)
-                Stroke(cr, outline * 2 + size * 0.12, kWhite);
-            else if (pass == 1)
-                Stroke(cr, outline, kPlum);
-            else
-                FillLinear(cr, 0, baseline + dy - size * 0.75, 0, baseline + dy,
-                           {{0, Lighter(top, 0.35)}, {0.5, top}, {1, bottom}});
-            x += advance[i];
-        }
-    }
-    // Shine across the upper halves of the letters.
-    cairo_new_path(cr);
-}
-
-void Ribbon(cairo_t* cr, double cx, double cy, double w, double h, Rgb band, Rgb tails) {
-    for (int side : {-1, 1}) {
-        const double x = cx + side * (w / 2 + h * 0.55), inner = cx + side * (w / 2 - h * 0.3);
-        cairo_new_path(cr);
-        cairo_move_to(cr, inner, cy - h * 0.2);
-        cairo_line_to(cr, x, cy - h * 0.2);
-        cairo_line_to(cr, x - side * h * 0.35, cy + h * 0.3);
-        cairo_line_to(cr, x, cy + h * 0.8);
-        cairo_line_to(cr, inner, cy + h * 0.8);
-        cairo_close_path(cr);
-        IconFill(cr, tails, 6);
-    }
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx - w / 2, cy - h / 2);
-    cairo_curve_to(cr, cx - w / 4, cy - h / 2 - h * 0.18, cx + w / 4, cy - h / 2 - h * 0.18, cx + w / 2,
-                   cy - h / 2);
-    cairo_line_to(cr, cx + w / 2, cy + h / 2);
-    cairo_curve_to(cr, cx + w / 4, cy + h / 2 - h * 0.18, cx - w / 4, cy + h / 2 - h * 0.18, cx - w / 2,
-                   cy + h / 2);
-    cairo_close_path(cr);
-    IconFill(cr, band, 6);
-}
 
 void Cover(cairo_t* cr) {
     const int w = 1590, h = 1440;
@@ -230,55 +165,6 @@ void Letter(cairo_t* cr, const char* letter, Rgb color) {
 void Burst(cairo_t* cr, double cx, double cy, double r, int points, Rgb color, double outline) {
     StarPath(cr, cx, cy, r, r * 0.78, points);
     IconFill(cr, color, outline);
-}
-
-void Rays(cairo_t* cr, double size, int rays, Rgb color, double alpha) {
-    const double c = size / 2;
-    for (int i = 0; i < rays; ++i) {
-        const double a0 = i * 2 * M_PI / rays, a1 = a0 + M_PI / rays;
-        cairo_new_path(cr);
-        cairo_move_to(cr, c, c);
-        cairo_line_to(cr, c + c * std::cos(a0), c + c * std::sin(a0));
-        cairo_line_to(cr, c + c * std::cos(a1), c + c * std::sin(a1));
-        cairo_close_path(cr);
-        FillRadial(cr, c, c, c, {{0, color, alpha}, {0.6, color, alpha * 0.5}, {1, color, 0}});
-    }
-    Glow(cr, c, c, c * 0.5, kWhite, alpha);
-}
-
-void ResultLabel(cairo_t* cr, bool win) {
-    Glow(cr, 420, 170, 300, win ? tone::kButter : kWhite, 0.45);
-    Ribbon(cr, 420, 190, 560, 130, win ? kRose : kLilac, win ? Darker(kRose, 0.2) : Darker(kLilac, 0.2));
-    WavyWord(cr, win ? "YOU WIN!" : "NICE TRY!", 420, 228, win ? 116 : 100, 10, win ? kGold : kWhite,
-             win ? Darker(kGold, 0.15) : Lighter(kSky, 0.3), 10);
-    if (win) {
-        DrawStar(cr, 420, 52, 86, kGold, 6);
-        DrawStar(cr, 318, 84, 54, kGold, 5);
-        DrawStar(cr, 522, 84, 54, kGold, 5);
-    } else {
-        DrawHeart(cr, 420, 60, 80, kPink, 6);
-    }
-}
-
-void RewardPile(cairo_t* cr, bool win) {
-    Glow(cr, 260, 280, 250, win ? tone::kButter : kWhite, 0.6);
-    if (win) {
-        const double coins[][3] = {
-            {150, 380, 110}, {370, 390, 104}, {260, 420, 120}, {200, 300, 96}, {330, 300, 92}};
-        for (const auto& c : coins) DrawCoin(cr, c[0], c[1], c[2], 6);
-        DrawHeart(cr, 260, 220, 220, kPink, 8);
-        DrawHeart(cr, 120, 200, 96, kRose, 6);
-        DrawHeart(cr, 404, 196, 104, kRose, 6);
-        DrawTwinkle(cr, 90, 90, 36, kGold);
-        DrawTwinkle(cr, 440, 80, 44, kWhite);
-        DrawTwinkle(cr, 470, 330, 30, kGold);
-    } else {
-        DrawCoin(cr, 200, 370, 110, 6);
-        DrawCoin(cr, 320, 380, 100, 6);
-        DrawHeart(cr, 260, 260, 180, kPink, 8);
-        DrawTwinkle(cr, 120, 150, 30, kWhite);
-        DrawTwinkle(cr, 410, 170, 26, kGold);
-    }
 }
 
 void Hand(cairo_t* cr) {
@@ -470,20 +356,6 @@ bool WriteScreenArt(const Output& out) {
              cairo_restore(cr);
              WavyWord(cr, "VS", 110, 108, 78, 6, kGold, Darker(kGold, 0.15), 7);
          }},
-        {"Result/win", 840, 320, [](cairo_t* cr) { ResultLabel(cr, true); }},
-        {"Result/lose", 840, 320, [](cairo_t* cr) { ResultLabel(cr, false); }},
-        {"Result/reward_title", 640, 200,
-         [](cairo_t* cr) {
-             Ribbon(cr, 320, 110, 420, 100, kGold, Darker(kGold, 0.2));
-             WavyWord(cr, "REWARD", 320, 140, 84, 6, kWhite, kCream, 8);
-         }},
-        {"Result/reward_win", 520, 520, [](cairo_t* cr) { RewardPile(cr, true); }},
-        {"Result/reward_lose", 520, 520, [](cairo_t* cr) { RewardPile(cr, false); }},
-        {"Result/gift_top", 480, 240,
-         [](cairo_t* cr) { DrawGiftLid(cr, 240, 124, 440, 220, kPink, kGold, 8); }},
-        {"Result/gift_bottom", 480, 300,
-         [](cairo_t* cr) { DrawGiftBox(cr, 240, 150, 390, 280, kPink, kGold, 8); }},
-        {"Result/light", 1024, 1024, [](cairo_t* cr) { Rays(cr, 1024, 16, kWhite, 0.45); }},
         {"Tutorial/hand", 220, 260, Hand},
         {"CameraFrame/tl", 160, 160, [](cairo_t* cr) { Corner(cr, false, false); }},
         {"CameraFrame/tr", 160, 160, [](cairo_t* cr) { Corner(cr, true, false); }},
