@@ -343,11 +343,15 @@ TEST(ScoringScreen, BothDollsTakeTheirPlacesAndPoseAndTheResultOpensAt12_5) {
         }
 
         const CoreUI::BattleScores scores = s->Scores();
-        const double result = w.When([&] { return w.ResultAsked(); }, 9.5);
-        EXPECT_NEAR(result, 12.5, kSlack) << c.name;
+        w.StepTo(12.4);
         EXPECT_EQ(TextOf(s->battleInfo->playerPoint), std::to_string(scores.player)) << c.name;
-        // The emblem went back under the screen first, so it leaves with it.
-        EXPECT_TRUE(s->battleInfo->vsBG->GetNode().IsDescendantOf(&s->GetNode())) << c.name;
+        const engine::Ref<ScoringScreen> judge(s);
+        const double result = w.When([&] { return w.ResultAsked(); }, 1.5);
+        EXPECT_NEAR(result, 12.5, kSlack) << c.name;
+        // The result releases the scoring screen; the emblem went back under it first, so it left with it.
+        w.game.StepFrames(1);
+        EXPECT_FALSE(judge) << c.name;
+        EXPECT_EQ(w.game.Scene().FindNode("ScoringVersus"), nullptr) << c.name;
     }
 }
 
