@@ -28,6 +28,17 @@
 #include "ui/Font.h"
 #include "ui/Text.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+
+// Under the sanitizers no library is unloaded. SDL loads, tries and unloads a GL driver while it
+// picks a renderer; a leak inside it would then come from an "<unknown module>" that no line of
+// tests/lsan.supp can name. Loaded to the end, it keeps its library's name and is matched.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace fs = std::filesystem;
 
 namespace {

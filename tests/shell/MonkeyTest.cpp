@@ -39,8 +39,9 @@ TEST(MonkeyChoice, ASeedDrawsOneSequenceOfActionsWithinTheTargetsAndTheCanvas) {
             ASSERT_EQ(x.point.x, y.point.x);
             ASSERT_EQ(x.point.y, y.point.y);
             ++kinds[static_cast<int>(x.kind)];
-            if (x.kind == MonkeyAction::Kind::TapElement)
+            if (x.kind == MonkeyAction::Kind::TapElement) {
                 ASSERT_LT(x.target, targets);
+            }
             if (x.kind == MonkeyAction::Kind::TapPoint) {
                 // On the canvas, and in whole units so the logged point is the tapped one.
                 ASSERT_LE(std::abs(x.point.x), canvas.x / 2);
