@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "app/DemoScene.h"
 #include "app/DollShowcase.h"
@@ -23,9 +24,21 @@
 #include "shell/GameResources.h"
 #include "shell/GameScene.h"
 #include "shell/GameScript.h"
+#include "shell/Monkey.h"
 #include "shell/UIManager.h"
 #include "ui/Font.h"
 #include "ui/Text.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+
+// Under the sanitizers no library is unloaded. SDL loads, tries and unloads a GL driver while it
+// picks a renderer; a leak inside it would then come from an "<unknown module>" that no line of
+// tests/lsan.supp can name. Loaded to the end, it keeps its library's name and is matched.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
 
 namespace fs = std::filesystem;
 
@@ -69,6 +82,11 @@ int main(int argc, char** argv) {
     cli.add_option("--script", scriptFile,
                    "Play a script against the game (wait, tap, tap-at, screenshot, log)")
         ->check(CLI::ExistingFile);
+    std::optional<uint32_t> monkeySeed;
+    cli.add_option("--monkey", monkeySeed,
+                   "Tap random elements and points with this seed, logging every action (replays exactly "
+                   "headless)")
+        ->excludes("--script");
     std::vector<std::string> taps;
     cli.add_option("--tap", taps, "Headless: tap X,Y (window pixels) at frame F, written X,Y@F; repeatable");
     std::string logLevel = "info";
@@ -171,6 +189,20 @@ int main(int argc, char** argv) {
                 };
                 scene.CreateNode("Script")->AddComponent<CoreUI::GameScriptRunner>(std::move(script),
                                                                                    std::move(driver));
+            }
+            if (monkeySeed) {
+                CoreUI::MonkeyDriver driver;
+                driver.tap = [&app, &scene](engine::Vec2 pixel) {
+                    app->QueueTap(pixel.x, pixel.y, scene.GetTime().frameCount + 1);
+                };
+                driver.back = [] {
+                    SDL_Event key{};
+                    key.type = SDL_KEYDOWN;
+                    key.key.keysym.sym = SDLK_ESCAPE;
+                    SDL_PushEvent(&key);
+                };
+                scene.CreateNode("Monkey")->AddComponent<CoreUI::MonkeyRunner>(*monkeySeed,
+                                                                               std::move(driver));
             }
             hub->GetNode().SetActive(true);
             built = true;

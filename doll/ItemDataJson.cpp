@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace SimpleDoll::Tool {
@@ -36,11 +38,23 @@ bool Bool(const json& v, const char* key) {
     Fail(std::string("\"") + key + "\" is not true or false");
 }
 
+// A number beyond int is refused rather than wrapped: a cost of 2^32 must not become free.
 int Int(const json& v, const char* key) {
-    if (v.is_number_integer())
-        return static_cast<int>(v.get<long long>());
-    if (v.is_number_float())
-        return static_cast<int>(v.get<double>());
+    constexpr double kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+    if (v.is_number_unsigned() && v.get<unsigned long long>() <= static_cast<unsigned long long>(kMax))
+        return static_cast<int>(v.get<unsigned long long>());
+    if (v.is_number_integer() && !v.is_number_unsigned()) {
+        const long long n = v.get<long long>();
+        if (n >= kMin && n <= kMax)
+            return static_cast<int>(n);
+    }
+    if (v.is_number_float()) {
+        const double d = std::trunc(v.get<double>());
+        if (d >= kMin && d <= kMax)
+            return static_cast<int>(d);
+    }
+    if (v.is_number())
+        Fail(std::string("\"") + key + "\" is beyond the integer range");
     Fail(std::string("\"") + key + "\" is not a number");
 }
 

@@ -115,49 +115,59 @@ namespace back {
 constexpr float kOvershoot = 1.70158f;
 constexpr float kInOutOvershoot = kOvershoot * 1.525f;
 
-template <float S>
-float InWith(float t) {
-    return t * t * ((S + 1) * t - S);
+// The overshoot is an argument, not a template parameter: clang 14 (the fuzz build) has no
+// floating-point template parameters.
+float InWith(float t, float s) {
+    return t * t * ((s + 1) * t - s);
 }
-template <float S>
-float OutWith(float t) {
-    const float s = t - 1;
-    return s * s * ((S + 1) * s + S) + 1;
+float OutWith(float t, float s) {
+    const float u = t - 1;
+    return u * u * ((s + 1) * u + s) + 1;
 }
 float In(float t) {
-    return InWith<kOvershoot>(t);
+    return InWith(t, kOvershoot);
 }
 float Out(float t) {
-    return OutWith<kOvershoot>(t);
+    return OutWith(t, kOvershoot);
+}
+float InMore(float t) {
+    return InWith(t, kInOutOvershoot);
+}
+float OutMore(float t) {
+    return OutWith(t, kInOutOvershoot);
 }
 float InOut(float t) {
-    return Mirror<InWith<kInOutOvershoot>, OutWith<kInOutOvershoot>>(t);
+    return Mirror<InMore, OutMore>(t);
 }
 }  // namespace back
 
 namespace elastic {
 // Amplitude 1, so the phase shift is a quarter period.
-template <float Period>
-float InWith(float t) {
+float InWith(float t, float period) {
     if (t == 0 || t == 1)
         return t;
     const float s = t - 1;
-    return -std::exp2(10 * s) * std::sin((s - Period / 4) * (2 * kPi) / Period);
+    return -std::exp2(10 * s) * std::sin((s - period / 4) * (2 * kPi) / period);
 }
-template <float Period>
-float OutWith(float t) {
+float OutWith(float t, float period) {
     if (t == 0 || t == 1)
         return t;
-    return std::exp2(-10 * t) * std::sin((t - Period / 4) * (2 * kPi) / Period) + 1;
+    return std::exp2(-10 * t) * std::sin((t - period / 4) * (2 * kPi) / period) + 1;
 }
 float In(float t) {
-    return InWith<0.3f>(t);
+    return InWith(t, 0.3f);
 }
 float Out(float t) {
-    return OutWith<0.3f>(t);
+    return OutWith(t, 0.3f);
+}
+float InLong(float t) {
+    return InWith(t, 0.45f);
+}
+float OutLong(float t) {
+    return OutWith(t, 0.45f);
 }
 float InOut(float t) {
-    return Mirror<InWith<0.45f>, OutWith<0.45f>>(t);
+    return Mirror<InLong, OutLong>(t);
 }
 }  // namespace elastic
 

@@ -116,30 +116,40 @@ std::optional<std::vector<ScriptCommand>> ParseGameScript(const std::string& tex
     return commands;
 }
 
+std::optional<engine::Vec2> TapPointOf(engine::Scene& scene, const engine::Node& node) {
+    auto* rect = node.GetComponent<ui::RectTransform>();
+    ui::Canvas* canvas = CanvasOf(node);
+    if (!rect || !canvas || !node.ActiveInHierarchy() || !ui::Canvas::IsInteractableInHierarchy(node))
+        return std::nullopt;
+    const engine::Rect r = rect->WorldRect();
+    const engine::Vec2 centre{r.x + r.width / 2, r.y + r.height / 2};
+    // Slid off the canvas (a hidden panel) is not on screen, whatever the raycast says.
+    const engine::Rect screen = canvas->Root()->WorldRect();
+    if (centre.x < screen.x || centre.x > screen.xMax() || centre.y < screen.y || centre.y > screen.yMax())
+        return std::nullopt;
+    const engine::Vec2 pixel = canvas->CanvasToPixels().Apply(centre);
+    // Visible and not covered, by its own canvas or one above (a popup's backdrop): the topmost
+    // hit there is the element or one of its children.
+    const ui::EventSystem* events = ui::EventSystem::Find(scene);
+    ui::Graphic* hit = events ? events->RaycastAll(pixel) : canvas->Raycast(pixel);
+    if (hit && (&hit->GetNode() == &node || hit->GetNode().IsDescendantOf(&node)))
+        return pixel;
+    return std::nullopt;
+}
+
 std::optional<engine::Vec2> FindTapTarget(engine::Scene& scene, const std::string& nameOrPath) {
     std::vector<engine::Node*> found;
     Collect(scene.Root(), nameOrPath, found);
-    for (engine::Node* node : found) {
-        auto* rect = node->GetComponent<ui::RectTransform>();
-        ui::Canvas* canvas = CanvasOf(*node);
-        if (!rect || !canvas || !ui::Canvas::IsInteractableInHierarchy(*node))
-            continue;
-        const engine::Rect r = rect->WorldRect();
-        const engine::Vec2 centre{r.x + r.width / 2, r.y + r.height / 2};
-        // Slid off the canvas (a hidden panel) is not on screen, whatever the raycast says.
-        const engine::Rect screen = canvas->Root()->WorldRect();
-        if (centre.x < screen.x || centre.x > screen.xMax() || centre.y < screen.y ||
-            centre.y > screen.yMax())
-            continue;
-        const engine::Vec2 pixel = canvas->CanvasToPixels().Apply(centre);
-        // Visible and not covered, by its own canvas or one above (a popup's backdrop): the topmost
-        // hit there is the element or one of its children.
-        const ui::EventSystem* events = ui::EventSystem::Find(scene);
-        ui::Graphic* hit = events ? events->RaycastAll(pixel) : canvas->Raycast(pixel);
-        if (hit && (&hit->GetNode() == node || hit->GetNode().IsDescendantOf(node)))
+    for (engine::Node* node : found)
+        if (auto pixel = TapPointOf(scene, *node))
             return pixel;
-    }
     return std::nullopt;
+}
+
+engine::Vec2 CanvasPointToPixel(engine::Scene& scene, engine::Vec2 point) {
+    if (auto* canvas = scene.FindObjectOfType<ui::Canvas>())
+        return canvas->CanvasToPixels().Apply(point);
+    return point;
 }
 
 void GameScriptRunner::Start() {
@@ -174,10 +184,7 @@ engine::Routine GameScriptRunner::Play() {
                 break;
             }
             case ScriptCommand::Kind::TapAt: {
-                engine::Vec2 pixel = c.at;
-                if (auto* canvas = GetScene().FindObjectOfType<ui::Canvas>())
-                    pixel = canvas->CanvasToPixels().Apply(c.at);
-                driver_.tap(pixel);
+                driver_.tap(CanvasPointToPixel(GetScene(), c.at));
                 co_await engine::WaitFrames(2);
                 break;
             }

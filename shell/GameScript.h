@@ -38,6 +38,11 @@ std::optional<std::vector<ScriptCommand>> ParseGameScript(const std::string& tex
 // Where an element is on screen: the pixel at the centre of the topmost visible, hit-testable
 // element of that name (or path), searched over every canvas. Empty when there is none.
 std::optional<engine::Vec2> FindTapTarget(engine::Scene& scene, const std::string& nameOrPath);
+// The same test for one element: the pixel a tap on it would use, when it is active, hit-testable,
+// on its canvas and not covered.
+std::optional<engine::Vec2> TapPointOf(engine::Scene& scene, const engine::Node& node);
+// A canvas point (reference units, origin at the centre, y up) as a window pixel.
+engine::Vec2 CanvasPointToPixel(engine::Scene& scene, engine::Vec2 point);
 
 // What the runner needs from whoever drives the frames.
 struct ScriptDriver {

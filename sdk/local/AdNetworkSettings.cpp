@@ -124,7 +124,7 @@ AdNetworkSettings AdNetworkSettings::Parse(std::string_view text, std::string_vi
     json root;
     try {
         root = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a syntax error, or a number past double
         spdlog::error("ad network settings {} are not JSON ({}); using the default settings", origin,
                       e.what());
         return settings;

@@ -20,7 +20,7 @@ std::optional<std::map<std::string, std::string>> LocalRemoteConfig::ParseValues
     nlohmann::json root;
     try {
         root = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // a syntax error, or a number past double
         if (error)
             *error = std::string("parse error: ") + e.what();
         return std::nullopt;

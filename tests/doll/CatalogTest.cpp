@@ -77,8 +77,13 @@ TEST(ItemDataJson, KeysIgnoreCaseAndMissingKeysKeepDefaults) {
 }
 
 TEST(ItemDataJson, BadTextIsRefused) {
-    for (const char* bad : {"", "{}", "[1]", "[{\"listItem\": 3}]", "[{\"listItem\": [{\"cost\": \"x\"}]}]",
-                            "[{\"listItem\": [{\"posCell\": 7}]}]", "[{"}) {
+    for (const char* bad :
+         {"", "{}", "[1]", "[{\"listItem\": 3}]", "[{\"listItem\": [{\"cost\": \"x\"}]}]",
+          "[{\"listItem\": [{\"posCell\": 7}]}]", "[{",
+          // Costs past int: no wrapping into a free or negative price.
+          "[{\"listItem\": [{\"cost\": 4294967296}]}]", "[{\"listItem\": [{\"cost\": 2147483648}]}]",
+          "[{\"listItem\": [{\"cost\": 18446744073709551615}]}]", "[{\"listItem\": [{\"cost\": 8e121}]}]",
+          "[{\"listItem\": [{\"cost\": -3e9}]}]"}) {
         std::string error;
         EXPECT_FALSE(ParseItemDataJson(bad, &error)) << bad;
         EXPECT_FALSE(error.empty()) << bad;

@@ -28,6 +28,7 @@ TEST(AdNetworkSettings, NonsenseIsLoggedAndDefaultsKept) {
         {"not JSON", "fill everything!!", "are not JSON"},
         {"not an object", "[0.5, 1]", "must be a JSON object of settings, not array"},
         {"empty", "", "are not JSON"},
+        {"a number past double", R"({"fill_rate": 1e400})", "are not JSON"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -97,6 +97,8 @@ TEST(LocalRemoteConfig, ValuesAndFetchOutcomes) {
         {"no file", nullptr, LastFetchStatus::Failure, "no "},
         {"malformed", "{\"ads_interval\": 30,", LastFetchStatus::Failure, "is not usable (parse error"},
         {"not an object", "[1, 2]", LastFetchStatus::Failure, "the top level is not an object"},
+        {"a number past double", R"({"ads_interval": 1e400})", LastFetchStatus::Failure,
+         "is not usable (parse error"},
         {"good",
          R"({"ads_interval": 45, "resume_ads": false, "name": "x", "rate": 0.5, "data_item": {"a": [1]}, "gone": null})",
          LastFetchStatus::Success, "\"gone\" is null"},
