@@ -92,9 +92,11 @@ bool GameHarness::Boot() {
     Services().prefs = &prefs_;
     Services().reachability = &reachability_;
     Services().audio = audio_.get();
-    Services().files = {dataDir_, build / "assets", build / "resources"};
+    const fs::path assets = options_.assetDir.empty() ? build / "assets" : options_.assetDir;
+    const fs::path resources = options_.resourceDir.empty() ? build / "resources" : options_.resourceDir;
+    Services().files = {dataDir_, assets, resources};
     CoreUI::GameResources::Bind(renderer_.get());
-    ui::Fonts::SetFolder(build / "assets" / "fonts");
+    ui::Fonts::SetFolder(assets / "fonts");
 
     scene_ = std::make_unique<engine::Scene>();
     engine::Scene::SetCurrent(scene_.get());
@@ -116,7 +118,7 @@ bool GameHarness::Boot() {
             error_ = "the SDK settings could not be written to " + dataDir_.string();
             return false;
         }
-        sdk_ = TavrickSDK::StartLocalSdk(*scene_, {dataDir_, build / "resources", {}, hub_, nullptr});
+        sdk_ = TavrickSDK::StartLocalSdk(*scene_, {dataDir_, resources, {}, hub_, nullptr});
     }
     hub_->GetNode().SetActive(true);
     return true;
