@@ -31,6 +31,36 @@ int DaysIn(int year, int month) {
     return month == 2 && IsLeap(year) ? 29 : kDays[month - 1];
 }
 
+// The changes as a JSON object (a delete as null), for the debug log a crash check reads back.
+std::string Describe(const std::vector<platform::PreferenceChange>& changes) {
+    std::string out = "{";
+    auto quoted = [&out](std::string_view text) {
+        out += '"';
+        for (const char c : text) {
+            if (c == '"' || c == '\\')
+                out += '\\';
+            if (static_cast<unsigned char>(c) >= 0x20)
+                out += c;
+        }
+        out += '"';
+    };
+    for (const platform::PreferenceChange& change : changes) {
+        if (out.size() > 1)
+            out += ", ";
+        quoted(change.key);
+        out += ": ";
+        if (!change.value)
+            out += "null";
+        else if (const int* i = std::get_if<int>(&*change.value))
+            out += std::to_string(*i);
+        else if (const float* f = std::get_if<float>(&*change.value))
+            out += std::to_string(*f);
+        else
+            quoted(std::get<std::string>(*change.value));
+    }
+    return out + "}";
+}
+
 // Online, the daily bonus opens this long after the check starts.
 constexpr double kDailyBonusDelaySeconds = 0.75;
 
@@ -66,9 +96,19 @@ bool DataBaseManager::Commit(const std::function<void()>& writes) {
         throw;
     }
     std::unique_ptr<platform::PreferenceStoreBatch> batch = std::move(batch_);
-    const size_t count = batch->Size();
-    if (batch->Commit())
+    if (batch->Size() == 0)
         return true;
+    const size_t count = batch->Size();
+    // Before and after: a kill in between may leave either state, and nothing else.
+    const bool logged = spdlog::should_log(spdlog::level::debug);
+    const std::string described = logged ? Describe(batch->Changes()) : std::string();
+    if (logged)
+        spdlog::debug("data: committing {}", described);
+    if (batch->Commit()) {
+        if (logged)
+            spdlog::debug("data: committed {}", described);
+        return true;
+    }
     spdlog::error("DataBaseManager: {} values of one action were not stored", count);
     return false;
 }

@@ -28,6 +28,7 @@ class PreferenceStoreBatch final : public PreferenceStore {
     // Writes the changes kept (all or none) and starts over empty; the target's answer.
     bool Commit();
     size_t Size() const { return changes_.size(); }
+    const std::vector<PreferenceChange>& Changes() const { return changes_; }
 
   private:
     bool Keep(std::string_view key, std::optional<PreferenceValue> value);
