@@ -57,6 +57,9 @@ def seed(db):
     con.execute("INSERT OR REPLACE INTO preferences VALUES ('PLAYER_MONEY_VELMORAHC1', 100000)")
     # Past the tutorial, with today's daily bonus already shown, so nothing opens over home by itself.
     con.execute("INSERT OR REPLACE INTO preferences VALUES ('TUT_ID_VELMORAHC1', 2)")
+    # Free shuffles again, and the rating prompt seen, so neither asks for more over the flows.
+    con.execute("INSERT OR REPLACE INTO preferences VALUES ('SHUFFLE_CHARACTER_VELMORAHC1', 3)")
+    con.execute("INSERT OR REPLACE INTO preferences VALUES ('CHECK_RATE_VIEW_VELMORAHC1', 1)")
     today = datetime.datetime.now(datetime.timezone.utc).date()
     con.execute("INSERT OR REPLACE INTO preferences VALUES (?, 1)",
                 (f"SHOWED_DAILY_BONUS_VELMORAHC1{today.day}_{today.month}_{today.year}",))
@@ -158,10 +161,12 @@ worker() {
         fi
         { wait "$pid"; } 2>/dev/null || rc=$?
         local lived=$(($(date +%s%3N) - start_ms))
-        if ((killed == 0)); then
+        if ((killed == 0)) && [[ $rc -eq 0 ]]; then
             # Ran to its end first: later kills of this flow are drawn within its length.
             longest[$name]=$lived
-            [[ $rc -eq 0 ]] || echo "w$id run $run ($name) ended with exit $rc before the kill (see $dir/run.log)" >&2
+        elif ((killed == 0)); then
+            echo "w$id run $run ($name) ended with exit $rc before the kill:" \
+                "$(grep -m1 'script line' "$dir/run.log" || true)" >&2
         fi
         local verdict
         verdict=$(python3 "$checker" check "$dir/data" "$dir/before.json" "$dir/run.log")

@@ -128,6 +128,6 @@ const BrokenCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, BrokenAssetsTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
