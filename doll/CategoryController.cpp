@@ -107,6 +107,13 @@ void CategoryController::Init(std::string_view context) {
             }
         }
     }
+    const bool usable = std::any_of(categories.begin(), categories.end(),
+                                    [](const CategoryPtr& c) { return c && !c->listItem.empty(); });
+    if (!usable) {
+        // An empty wardrobe would leave the dress-up screen without a tab.
+        spdlog::error("catalog: the item data text has no item of the live catalog; kept the live catalog");
+        return;
+    }
     self->_categoryData = std::move(categories);
 }
 

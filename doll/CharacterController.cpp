@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <cctype>
 #include <random>
 #include <stdexcept>
 
@@ -149,11 +150,40 @@ void CharacterController::SetOutfitString(const std::string& text) {
     combinedSkins = SplitCommas(text);
 }
 
-void CharacterController::Start() {
-    if (isGetDataMain) {
-        std::string stored = DataCore::DataBaseManager::Instance()->GetItemCharacter();
-        SetOutfitString(stored.empty() ? GetDataDefault() : stored);
+bool CharacterController::IsOutfitString(std::string_view text) {
+    constexpr size_t kPositions = HAIR_DOWN;
+    size_t entries = 0;
+    for (const std::string& entry : SplitCommas(std::string(text))) {
+        ++entries;
+        if (entry == CONFIG::DEFAULT_NAME)
+            continue;
+        const size_t slash = entry.find('/');
+        const bool skin = entry.size() > 3 && std::isdigit(static_cast<unsigned char>(entry[0])) &&
+                          std::isdigit(static_cast<unsigned char>(entry[1])) && entry[2] == '_' &&
+                          slash != std::string::npos && slash > 3 && slash + 1 < entry.size();
+        if (!skin)
+            return false;
     }
+    return entries >= kPositions;
+}
+
+std::string CharacterController::StoredOrDefaultOutfit() {
+    DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance();
+    const std::string stored = db->GetItemCharacter();
+    if (stored.empty())
+        return GetDataDefault();
+    if (IsOutfitString(stored))
+        return stored;
+    // Kept, it would hold the doll on whatever she last wore, run after run.
+    spdlog::error("doll: the stored home outfit '{}' does not parse; cleared it and wear the default",
+                  stored);
+    db->SetItemCharacter("");
+    return GetDataDefault();
+}
+
+void CharacterController::Start() {
+    if (isGetDataMain)
+        SetOutfitString(StoredOrDefaultOutfit());
     renderer_ = GetNode().GetComponent<skeleton::SkeletonRenderer>();
     if (renderer_) {
         renderer_->GetAnimationState().onComplete = [this](skeleton::TrackEntry& e) {
@@ -378,8 +408,7 @@ void CharacterController::ResetItemProcess() {
 
 void CharacterController::ReloadItem() {
     Swallowing(*this, "ReloadItem", {}, [this] {
-        const std::string stored = DataCore::DataBaseManager::Instance()->GetItemCharacter();
-        SetOutfitString(stored.empty() ? GetDataDefault() : stored);
+        SetOutfitString(StoredOrDefaultOutfit());
         OnChangeSkin();
     });
 }

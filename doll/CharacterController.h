@@ -75,6 +75,9 @@ class CharacterController : public engine::Component {
     void SaveDataMain();
     std::string GetDataAllItem() const;
     static std::string GetDataDefault();
+    // Whether a stored outfit string can be worn: at least 20 comma-separated entries, each "default"
+    // or a skin name ("NN_Category/item").
+    static bool IsOutfitString(std::string_view text);
 
     // Colours
     void ChangeColorSkinBase(engine::Color color);
@@ -125,6 +128,8 @@ class CharacterController : public engine::Component {
     std::string& At(int position);
     const std::string& At(int position) const;
     void SetOutfitString(const std::string& text);
+    // The stored home outfit, or the default one when none is stored or it does not parse.
+    std::string StoredOrDefaultOutfit();
     template <size_t N>
     void Tint(const std::array<const char*, N>& slots, engine::Color color);
 

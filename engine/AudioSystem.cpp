@@ -28,6 +28,8 @@ double BytesPerSecond(int frequency, Uint16 format, int channels) {
 
 AudioSystem::AudioSystem(AudioMode mode, int channels) {
     channels_.resize(static_cast<size_t>(std::max(channels, 1)));
+    // A WAV cut short would load as far as it goes, silently: refuse it so the load says so.
+    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
     if (mode == AudioMode::Simulated)
         return;
 
@@ -71,19 +73,27 @@ AudioSystem::~AudioSystem() {
 std::shared_ptr<AudioClip> AudioSystem::LoadClip(std::string name, const std::filesystem::path& file) {
     if (auto cached = GetClip(name))
         return cached;
-    auto clip = Decode(name, file);
-    if (clip)
+    // A failure is not cached (a mended file loads next time), but it is logged once.
+    std::string error;
+    auto clip = Decode(name, file, error);
+    if (!clip && !failed_.contains(name))
+        spdlog::error("audio: could not load clip {:?} from {}: {}", name, file.string(), error);
+    if (clip) {
+        failed_.erase(name);
         clips_.emplace(std::move(name), clip);
+    } else {
+        failed_.insert(std::move(name));
+    }
     return clip;
 }
 
-std::shared_ptr<AudioClip> AudioSystem::Decode(const std::string& name,
-                                               const std::filesystem::path& file) const {
+std::shared_ptr<AudioClip> AudioSystem::Decode(const std::string& name, const std::filesystem::path& file,
+                                               std::string& error) const {
     const std::string path = file.string();
     if (!simulated_) {
         Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
         if (!chunk) {
-            spdlog::error("audio: could not load clip {:?} from {}: {}", name, path, Mix_GetError());
+            error = Mix_GetError();
             return nullptr;
         }
         // The chunk is already converted to the device's format.
@@ -94,13 +104,13 @@ std::shared_ptr<AudioClip> AudioSystem::Decode(const std::string& name,
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) {
-        spdlog::error("audio: could not load clip {:?} from {}: {}", name, path, SDL_GetError());
+        error = SDL_GetError();
         return nullptr;
     }
     SDL_FreeWAV(buffer);
     const double bytesPerSecond = BytesPerSecond(spec.freq, spec.format, spec.channels);
     if (bytesPerSecond <= 0) {
-        spdlog::error("audio: could not load clip {:?} from {}: no sample rate", name, path);
+        error = "no sample rate";
         return nullptr;
     }
     return std::make_shared<AudioClip>(name, length / bytesPerSecond);

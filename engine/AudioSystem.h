@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +32,8 @@ class AudioSystem final : public Object {
     bool Simulated() const { return simulated_; }
 
     // Decodes the file once and caches the clip under name; later calls with that name return
-    // the cached clip. Null (and an error in the log) when the file is missing or undecodable.
+    // the cached clip. Null when the file is missing or undecodable, with an error in the log the
+    // first time only (a sound played on every tap would repeat it).
     // Simulated mode decodes WAV only (SDL_LoadWAV), since SDL_mixer decodes only with a device.
     std::shared_ptr<AudioClip> LoadClip(std::string name, const std::filesystem::path& file);
     std::shared_ptr<AudioClip> GetClip(std::string_view name) const;
@@ -71,7 +73,8 @@ class AudioSystem final : public Object {
 
     void Start(int channel, double alreadyPlayed);
     void ApplyVolume(int channel) const;
-    std::shared_ptr<AudioClip> Decode(const std::string& name, const std::filesystem::path& file) const;
+    std::shared_ptr<AudioClip> Decode(const std::string& name, const std::filesystem::path& file,
+                                      std::string& error) const;
 
     bool simulated_ = true;
     bool mixerOpen_ = false;
@@ -79,6 +82,7 @@ class AudioSystem final : public Object {
     double deviceBytesPerSecond_ = 0;
     std::vector<Channel> channels_;
     std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips_;
+    std::set<std::string, std::less<>> failed_;
 };
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <turbojpeg.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <limits>
 
 namespace engine {
@@ -14,6 +16,27 @@ void SurfaceDeleter::operator()(SDL_Surface* surface) const {
     SDL_FreeSurface(surface);
 }
 
+namespace {
+
+// A JPEG ends with its end-of-image marker (FF D9; entropy-coded data never holds one), perhaps
+// followed by padding; a PNG with its IEND chunk. Other formats are left to the decoders.
+bool CutShort(std::span<const uint8_t> bytes) {
+    const auto tail = bytes.last(std::min<size_t>(bytes.size(), 64));
+    if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) {
+        for (size_t i = tail.size(); i-- > 1;)
+            if (tail[i - 1] == 0xFF && tail[i] == 0xD9)
+                return false;
+        return true;
+    }
+    static constexpr uint8_t kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    static constexpr uint8_t kIend[] = {'I', 'E', 'N', 'D'};
+    if (bytes.size() >= sizeof kPng && std::equal(std::begin(kPng), std::end(kPng), bytes.begin()))
+        return std::search(tail.begin(), tail.end(), std::begin(kIend), std::end(kIend)) == tail.end();
+    return false;
+}
+
+}  // namespace
+
 SDL_Surface* DecodeImage(std::span<const uint8_t> bytes, std::string_view what) {
     if (bytes.empty()) {
         spdlog::error("image: {} is empty", what);
@@ -21,6 +44,12 @@ SDL_Surface* DecodeImage(std::span<const uint8_t> bytes, std::string_view what) 
     }
     if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
         spdlog::error("image: {} is too large ({} bytes)", what, bytes.size());
+        return nullptr;
+    }
+    // The decoders take a picture cut short for a whole one (a JPEG's missing rows come out grey, a
+    // PNG's lost end is not read): a picture without its end marker is refused instead.
+    if (CutShort(bytes)) {
+        spdlog::error("image: {} is cut short ({} bytes, no end marker)", what, bytes.size());
         return nullptr;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -35,10 +64,17 @@ SDL_Surface* DecodeImage(std::span<const uint8_t> bytes, std::string_view what) 
 }
 
 SDL_Surface* LoadImageFile(const std::filesystem::path& path) {
-    SDL_Surface* surface = IMG_Load(path.c_str());
-    if (!surface)
-        spdlog::error("image: cannot load {}: {}", path.string(), IMG_GetError());
-    return surface;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        spdlog::error("image: cannot load {}: no such file, or it cannot be read", path.string());
+        return nullptr;
+    }
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) {
+        spdlog::error("image: cannot read {}", path.string());
+        return nullptr;
+    }
+    return DecodeImage(bytes, path.string());
 }
 
 std::vector<uint8_t> EncodeJpeg(const uint8_t* rgb24, int width, int height, int quality) {

@@ -3,12 +3,15 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <random>
 
 #include "foundation/Extensions.h"
 #include "foundation/GamePorts.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/PreferenceStore.h"
+#include "platform/PreferenceStoreBatch.h"
 #include "platform/Reachability.h"
 
 namespace DataCore {
@@ -28,12 +31,46 @@ int DaysIn(int year, int month) {
     return month == 2 && IsLeap(year) ? 29 : kDays[month - 1];
 }
 
+// The changes as a JSON object (a delete as null), for the debug log a crash check reads back.
+std::string Describe(const std::vector<platform::PreferenceChange>& changes) {
+    std::string out = "{";
+    auto quoted = [&out](std::string_view text) {
+        out += '"';
+        for (const char c : text) {
+            if (c == '"' || c == '\\')
+                out += '\\';
+            if (static_cast<unsigned char>(c) >= 0x20)
+                out += c;
+        }
+        out += '"';
+    };
+    for (const platform::PreferenceChange& change : changes) {
+        if (out.size() > 1)
+            out += ", ";
+        quoted(change.key);
+        out += ": ";
+        if (!change.value)
+            out += "null";
+        else if (const int* i = std::get_if<int>(&*change.value))
+            out += std::to_string(*i);
+        else if (const float* f = std::get_if<float>(&*change.value))
+            out += std::to_string(*f);
+        else
+            quoted(std::get<std::string>(*change.value));
+    }
+    return out + "}";
+}
+
 // Online, the daily bonus opens this long after the check starts.
 constexpr double kDailyBonusDelaySeconds = 0.75;
 
 }  // namespace
 
+DataBaseManager::~DataBaseManager() = default;
+
 platform::PreferenceStore& DataBaseManager::Store() const {
+    if (batch_)
+        return *batch_;
     if (platform::PreferenceStore* store = Services().prefs)
         return *store;
     // Only a misconfigured run gets here; keep playing on a store that lasts this run.
@@ -44,6 +81,68 @@ platform::PreferenceStore& DataBaseManager::Store() const {
         warned = true;
     }
     return fallback;
+}
+
+bool DataBaseManager::Commit(const std::function<void()>& writes) {
+    if (batch_) {
+        writes();
+        return true;
+    }
+    batch_ = std::make_unique<platform::PreferenceStoreBatch>(Store());
+    try {
+        writes();
+    } catch (...) {
+        batch_.reset();  // nothing of a half-run action is kept
+        throw;
+    }
+    std::unique_ptr<platform::PreferenceStoreBatch> batch = std::move(batch_);
+    if (batch->Size() == 0)
+        return true;
+    const size_t count = batch->Size();
+    // Before and after: a kill in between may leave either state, and nothing else.
+    const bool logged = spdlog::should_log(spdlog::level::debug);
+    const std::string described = logged ? Describe(batch->Changes()) : std::string();
+    if (logged)
+        spdlog::debug("data: committing {}", described);
+    if (batch->Commit()) {
+        if (logged)
+            spdlog::debug("data: committed {}", described);
+        return true;
+    }
+    spdlog::error("DataBaseManager: {} values of one action were not stored", count);
+    return false;
+}
+
+int DataBaseManager::ReadInt(std::string_view key, int defaultValue) const {
+    platform::PreferenceStore& store = Store();
+    const std::optional<platform::PreferenceValue> value = store.Get(key);
+    if (!value)
+        return defaultValue;
+    if (const int* number = std::get_if<int>(&*value))
+        return *number;
+    // Another type under a number's key: a number in another form is stored again as the number,
+    // anything else is dropped, so either way this is logged once.
+    std::optional<int> number;
+    std::string shown;
+    if (const std::string* text = std::get_if<std::string>(&*value)) {
+        number = Extensions::ConvertStringToInt(*text);
+        shown = "'" + *text + "'";
+    } else {
+        const float f = std::get<float>(*value);
+        if (std::isfinite(f) && f == std::trunc(f) && std::fabs(f) < 2e9f)
+            number = static_cast<int>(f);
+        shown = std::to_string(f);
+    }
+    if (number) {
+        spdlog::warn("DataBaseManager: {} held {} instead of a whole number; stored {} again as one", key,
+                     shown, *number);
+        store.SetInt(key, *number);
+        return *number;
+    }
+    spdlog::error("DataBaseManager: {} held {}, not a number; dropped it, reading {}", key, shown,
+                  defaultValue);
+    store.DeleteKey(key);
+    return defaultValue;
 }
 
 bool DataBaseManager::Reachable() {
@@ -60,7 +159,7 @@ void DataBaseManager::Start() {
         Store().SetInt(Key, v);              \
     }                                        \
     int DataBaseManager::Get##Name() const { \
-        return Store().GetInt(Key, Default); \
+        return ReadInt(Key, Default);        \
     }
 
 VELMORA_INT_PAIR(Money, CONFIG::KEY_MONEY, 0)
@@ -88,7 +187,7 @@ VELMORA_INT_PAIR(AmountStartCreateDoll, CONFIG::KEY_COUNT_START_CREATE_DOLL, 0)
         Store().SetInt(Key, 1);              \
     }                                        \
     int DataBaseManager::Get##Name() const { \
-        return Store().GetInt(Key, 0);       \
+        return ReadInt(Key, 0);              \
     }
 
 VELMORA_FLAG(FirstShowGamePlay, CONFIG::KEY_FIRST_SHOW_GAMEPLAY)
@@ -102,7 +201,7 @@ void DataBaseManager::SetDailyBonusReceived(int day) {
     Store().SetInt(Keyed(CONFIG::KEY_DAILYBONUS_RECEIVED, day), 1);
 }
 int DataBaseManager::GetDailyBonusReceived(int day) const {
-    return Store().GetInt(Keyed(CONFIG::KEY_DAILYBONUS_RECEIVED, day), 0);
+    return ReadInt(Keyed(CONFIG::KEY_DAILYBONUS_RECEIVED, day), 0);
 }
 
 void DataBaseManager::SetCurrentOpenDay(const UtcDate& date) {
@@ -146,25 +245,32 @@ void DataBaseManager::SetDeleteArchivesId(int id) {
                       current.empty() ? std::to_string(id) : current + "_" + std::to_string(id));
 }
 
-std::optional<std::vector<int>> DataBaseManager::GetDeleteArchivesIds() const {
+std::vector<int> DataBaseManager::GetDeleteArchivesIds() const {
     const std::string stored = Store().GetString(CONFIG::KEY_DELETE_ARCHIVES_ID, "");
     std::vector<int> ids;
     if (stored.empty())
         return ids;
+    bool damaged = false;
     size_t start = 0;
     for (;;) {
         const size_t end = stored.find('_', start);
         const auto piece =
             std::string_view(stored).substr(start, end == std::string::npos ? end : end - start);
-        const std::optional<int> id = Extensions::ConvertStringToInt(piece);
-        if (!id) {
-            spdlog::error("DataBaseManager: damaged deleted-archives list '{}'", stored);
-            return std::nullopt;
-        }
-        ids.push_back(*id);
+        if (const std::optional<int> id = Extensions::ConvertStringToInt(piece))
+            ids.push_back(*id);
+        else
+            damaged = true;
         if (end == std::string::npos)
             break;
         start = end + 1;
+    }
+    if (damaged) {
+        // The ids that are whole stay deleted: their pictures are gone.
+        std::string repaired;
+        for (int id : ids) repaired += (repaired.empty() ? "" : "_") + std::to_string(id);
+        spdlog::error("DataBaseManager: damaged deleted-archives list '{}'; stored '{}' instead", stored,
+                      repaired);
+        Store().SetString(CONFIG::KEY_DELETE_ARCHIVES_ID, repaired);
     }
     return ids;
 }
@@ -173,7 +279,7 @@ void DataBaseManager::SetUnlockedItemUI(std::string_view itemName) {
     Store().SetInt(std::string(CONFIG::KEY_UNLOCKED_ITEM_UI) + std::string(itemName), 1);
 }
 int DataBaseManager::GetUnlockedItemUI(std::string_view itemName) const {
-    return Store().GetInt(std::string(CONFIG::KEY_UNLOCKED_ITEM_UI) + std::string(itemName), 0);
+    return ReadInt(std::string(CONFIG::KEY_UNLOCKED_ITEM_UI) + std::string(itemName), 0);
 }
 
 void DataBaseManager::SetArchivesFullItem(int id, const std::string& value) {
@@ -187,27 +293,27 @@ void DataBaseManager::SetShowedDailyBosnus(const UtcDate& date) {
     Store().SetInt(std::string(CONFIG::KEY_SHOWED_DAILY_BONUS) + ConvertDateTimeToSring(date), 1);
 }
 int DataBaseManager::GetShowedDailyBosnus(const UtcDate& date) const {
-    return Store().GetInt(std::string(CONFIG::KEY_SHOWED_DAILY_BONUS) + ConvertDateTimeToSring(date), 0);
+    return ReadInt(std::string(CONFIG::KEY_SHOWED_DAILY_BONUS) + ConvertDateTimeToSring(date), 0);
 }
 
 void DataBaseManager::SetArchivesBackgroundId(int archivesId, int value) {
     Store().SetInt(Keyed(CONFIG::KEY_ARCHIVES_BACKGROUND_ID, archivesId), value);
 }
 int DataBaseManager::GetArchivesBackgroundId(int archivesId) const {
-    return Store().GetInt(Keyed(CONFIG::KEY_ARCHIVES_BACKGROUND_ID, archivesId), 0);
+    return ReadInt(Keyed(CONFIG::KEY_ARCHIVES_BACKGROUND_ID, archivesId), 0);
 }
 
 void DataBaseManager::SetUnlockedPose(int id) {
     Store().SetInt(Keyed(CONFIG::KEY_UNLOCKED_POSE, id), 1);
 }
 int DataBaseManager::GetUnlockedPose(int id) const {
-    return Store().GetInt(Keyed(CONFIG::KEY_UNLOCKED_POSE, id), 0);
+    return ReadInt(Keyed(CONFIG::KEY_UNLOCKED_POSE, id), 0);
 }
 void DataBaseManager::SetUnlockedBackground(int id) {
     Store().SetInt(Keyed(CONFIG::KEY_UNLOCKED_BACKGROUND, id), 1);
 }
 int DataBaseManager::GetUnlockedBackground(int id) const {
-    return Store().GetInt(Keyed(CONFIG::KEY_UNLOCKED_BACKGROUND, id), 0);
+    return ReadInt(Keyed(CONFIG::KEY_UNLOCKED_BACKGROUND, id), 0);
 }
 
 std::string DataBaseManager::ConvertDateTimeToSring(const UtcDate& d) {
@@ -247,20 +353,27 @@ int DataBaseManager::CompareDateTime(const UtcDate& a, const UtcDate& b) {
 bool DataBaseManager::CheckCurrentOpenDay() {
     const std::string stored = Store().GetString(std::string(CONFIG::KEY_OPEN_DAY) + "_DATE", "");
     const UtcDate today = Services().Today();
-    if (stored.empty()) {
-        SetOpenDay(1);
-    } else {
-        const std::optional<UtcDate> last = ConvertStringToDateTime(stored);
-        if (!last) {
-            spdlog::error("DataBaseManager: damaged open-day date '{}'; today is not counted", stored);
-            return false;
+    bool counted = true;
+    Commit([&] {
+        if (stored.empty()) {
+            SetOpenDay(1);
+        } else {
+            const std::optional<UtcDate> last = ConvertStringToDateTime(stored);
+            if (!last) {
+                // Whether today was counted is unknown: keep the count, so no bonus day is lost or won.
+                spdlog::error(
+                    "DataBaseManager: damaged open-day date '{}'; stored today's instead, not counted",
+                    stored);
+                counted = false;
+            } else if (CompareDateTime(today, *last) <= 0) {
+                return;  // same day, or the clock went back
+            } else {
+                SetOpenDay(GetOpenDay() + 1);
+            }
         }
-        if (CompareDateTime(today, *last) <= 0)
-            return true;  // same day, or the clock went back
-        SetOpenDay(GetOpenDay() + 1);
-    }
-    SetCurrentOpenDay(today);
-    return true;
+        SetCurrentOpenDay(today);
+    });
+    return counted;
 }
 
 engine::Routine DataBaseManager::OpenDayRoutine() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +11,7 @@
 #include "foundation/Config.h"
 #include "foundation/GameServices.h"
 #include "foundation/Singleton.h"
+#include "platform/PreferenceStoreBatch.h"
 
 namespace platform {
 class PreferenceStore;
@@ -17,10 +20,20 @@ class PreferenceStore;
 namespace DataCore {
 
 // The one facade over the preference store for everything the game keeps between runs.
-// Every setter writes at once; booleans are 1 and 0; flags are only ever set.
+// Every setter writes at once, unless inside Commit; booleans are 1 and 0; flags are only ever set.
+// A stored value that does not parse (a number kept as other text, a damaged date or id list) is read
+// as absent, logged once and repaired in the store.
 class DataBaseManager : public Singleton<DataBaseManager> {
   public:
+    ~DataBaseManager() override;
     void Start() override;
+
+    // One player action that changes several values stores them together:
+    //     db->Commit([&] { db->SetMoney(money - cost); db->SetUnlockedItemUI(key); });
+    // runs `writes`, holding back every value the setters write (getters inside see them), then stores
+    // them all in one transaction, or none (logged) when that fails or `writes` throws. A Commit inside
+    // another joins the outer one, which alone writes. True once stored.
+    bool Commit(const std::function<void()>& writes);
 
     void SetMoney(int v);
     int GetMoney() const;
@@ -47,8 +60,9 @@ class DataBaseManager : public Singleton<DataBaseManager> {
     void SetItemUnlock(const std::string& v);
     std::string GetItemUnlock() const;
     void SetDeleteArchivesId(int id);
-    // Ids of deleted archives in the order deleted; nullopt when the stored list is damaged.
-    std::optional<std::vector<int>> GetDeleteArchivesIds() const;
+    // Ids of deleted archives in the order deleted. Pieces of a damaged list that are not ids are
+    // dropped (logged) and the list is stored again without them.
+    std::vector<int> GetDeleteArchivesIds() const;
     void SetRateViewStatus(int v);
     int GetRateViewStatus() const;
     void SetItemCharacter(const std::string& v);
@@ -99,8 +113,8 @@ class DataBaseManager : public Singleton<DataBaseManager> {
     static std::string ConvertDateTimeToSring(const UtcDate& date);
     static std::optional<UtcDate> ConvertStringToDateTime(std::string_view value);
     static int CompareDateTime(const UtcDate& a, const UtcDate& b);
-    // Counts today as an open day if it is later than the last day counted; false when the stored
-    // date is damaged (nothing is written then).
+    // Counts today as an open day if it is later than the last day counted. A damaged stored date is
+    // replaced by today's without counting it (false then), so the next day counts again.
     bool CheckCurrentOpenDay();
 
   private:
@@ -108,8 +122,10 @@ class DataBaseManager : public Singleton<DataBaseManager> {
     engine::Routine FirstDailyBonusRoutine();
     static bool Reachable();
     platform::PreferenceStore& Store() const;
+    int ReadInt(std::string_view key, int defaultValue) const;
 
     engine::RoutineHandle showFirstDaily;
+    std::unique_ptr<platform::PreferenceStoreBatch> batch_;  // while Commit runs
 };
 
 }  // namespace DataCore

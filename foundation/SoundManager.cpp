@@ -76,8 +76,12 @@ std::shared_ptr<engine::AudioClip> SoundManager::LoadClip(const std::string& sou
     if (auto cached = audio->GetClip(id))
         return cached;
     const auto file = platform::FindResource(Services().files.resourceDir, id, {".wav", ".ogg"});
-    if (!file)
-        return nullptr;  // a missing clip plays nothing, quietly
+    if (!file) {
+        // A missing clip plays nothing; said once, not on every tap.
+        if (missing_.insert(id).second)
+            spdlog::warn("sound: no clip '{}' in {}", id, Services().files.resourceDir.string());
+        return nullptr;
+    }
     return audio->LoadClip(id, *file);
 }
 

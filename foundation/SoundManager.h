@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -55,6 +56,8 @@ class SoundManager : public Singleton<SoundManager> {
     float Play(const std::string& soundName, bool isLoop, float clipVolume, float delayTime);
     PlayingSound* GetPlayingSoundFromPool() const;
     std::shared_ptr<engine::AudioClip> LoadClip(const std::string& soundName) const;
+
+    mutable std::set<std::string> missing_;  // clips reported missing, each once
 };
 
 }  // namespace CoreSound

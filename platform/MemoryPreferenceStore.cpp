@@ -58,6 +58,23 @@ bool MemoryPreferenceStore::DeleteKey(std::string_view key) {
     return true;
 }
 
+std::optional<PreferenceValue> MemoryPreferenceStore::Get(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? std::nullopt : std::optional<PreferenceValue>(it->second);
+}
+
+bool MemoryPreferenceStore::WriteBatch(std::span<const PreferenceChange> changes) {
+    if (!CheckBatch(changes))
+        return false;
+    for (const PreferenceChange& change : changes) {
+        if (change.value)
+            Put(change.key, *change.value);
+        else
+            DeleteKey(change.key);
+    }
+    return true;
+}
+
 void MemoryPreferenceStore::Put(std::string_view key, PreferenceValue value) {
     auto it = values_.find(key);
     if (it == values_.end()) {

@@ -2,13 +2,10 @@
 
 #include <map>
 #include <string>
-#include <variant>
 
 #include "platform/PreferenceStore.h"
 
 namespace platform {
-
-using PreferenceValue = std::variant<int, float, std::string>;
 
 // Preferences held in memory only: unit tests, and the cache in front of the SQLite store.
 class MemoryPreferenceStore final : public PreferenceStore {
@@ -21,6 +18,8 @@ class MemoryPreferenceStore final : public PreferenceStore {
     bool SetString(std::string_view key, std::string_view value) override;
     bool HasKey(std::string_view key) const override;
     bool DeleteKey(std::string_view key) override;
+    std::optional<PreferenceValue> Get(std::string_view key) const override;
+    bool WriteBatch(std::span<const PreferenceChange> changes) override;
 
     // Puts a value as it is, without the checks of the typed setters (loading a persisted store).
     void Put(std::string_view key, PreferenceValue value);

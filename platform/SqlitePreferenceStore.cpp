@@ -217,27 +217,77 @@ SqlitePreferenceStore::Status SqlitePreferenceStore::Load() {
     return rc == SQLITE_DONE ? Status::Ok : Fail(rc, "load");
 }
 
-bool SqlitePreferenceStore::Write(std::string_view key, PreferenceValue value) {
-    sqlite3_stmt* statement = upsert_.get();
+std::optional<std::string> SqlitePreferenceStore::Step(std::string_view key, const PreferenceValue* value) {
+    sqlite3_stmt* statement = value ? upsert_.get() : delete_.get();
     sqlite3_bind_text64(statement, 1, TextOf(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-    if (const int* i = std::get_if<int>(&value)) {
+    if (!value) {
+        // a delete binds the key only
+    } else if (const int* i = std::get_if<int>(value)) {
         sqlite3_bind_int(statement, 2, *i);
-    } else if (const float* f = std::get_if<float>(&value)) {
+    } else if (const float* f = std::get_if<float>(value)) {
         sqlite3_bind_double(statement, 2, *f);
     } else {
-        const std::string& s = std::get<std::string>(value);
-        sqlite3_bind_text64(statement, 2, s.data(), s.size(), SQLITE_STATIC, SQLITE_UTF8);
+        const std::string& s = std::get<std::string>(*value);
+        sqlite3_bind_text64(statement, 2, TextOf(s), s.size(), SQLITE_STATIC, SQLITE_UTF8);
     }
     int rc = sqlite3_step(statement);
-    std::string error = rc == SQLITE_DONE ? std::string() : Error();
+    std::optional<std::string> error;
+    if (rc != SQLITE_DONE)
+        error = Error();
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    if (rc != SQLITE_DONE) {
-        spdlog::error("preferences: could not set key {:?} in {}: {}", key, file_, error);
+    return error;
+}
+
+bool SqlitePreferenceStore::Write(std::string_view key, PreferenceValue value) {
+    if (std::optional<std::string> error = Step(key, &value)) {
+        spdlog::error("preferences: could not set key {:?} in {}: {}", key, file_, *error);
         return false;
     }
     cache_.Put(key, std::move(value));
     return true;
+}
+
+bool SqlitePreferenceStore::Exec(const char* sql, std::string_view what) {
+    if (sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK)
+        return true;
+    spdlog::error("preferences: {} failed in {}: {}", what, file_, Error());
+    return false;
+}
+
+bool SqlitePreferenceStore::WriteBatch(std::span<const PreferenceChange> changes) {
+    if (!CheckBatch(changes))
+        return false;
+    if (changes.empty())
+        return true;
+    // IMMEDIATE takes the write lock at once, so the commit cannot fail on a lock taken meanwhile.
+    if (!Exec("BEGIN IMMEDIATE", "beginning a batch"))
+        return false;
+    for (const PreferenceChange& change : changes) {
+        if (std::optional<std::string> error = Step(change.key, change.value ? &*change.value : nullptr)) {
+            spdlog::error("preferences: batch of {} changes not stored: key {:?} in {}: {}", changes.size(),
+                          change.key, file_, *error);
+            Exec("ROLLBACK", "rolling back a batch");
+            return false;
+        }
+    }
+    if (!Exec("COMMIT", "committing a batch")) {
+        if (!sqlite3_get_autocommit(db_.get()))
+            Exec("ROLLBACK", "rolling back a batch");
+        return false;
+    }
+    // Only a committed batch reaches the cache, so reads never show what the file lacks.
+    for (const PreferenceChange& change : changes) {
+        if (change.value)
+            cache_.Put(change.key, *change.value);
+        else
+            cache_.DeleteKey(change.key);
+    }
+    return true;
+}
+
+std::optional<PreferenceValue> SqlitePreferenceStore::Get(std::string_view key) const {
+    return cache_.Get(key);
 }
 
 int SqlitePreferenceStore::GetInt(std::string_view key, int defaultValue) const {
@@ -273,14 +323,8 @@ bool SqlitePreferenceStore::HasKey(std::string_view key) const {
 }
 
 bool SqlitePreferenceStore::DeleteKey(std::string_view key) {
-    sqlite3_stmt* statement = delete_.get();
-    sqlite3_bind_text64(statement, 1, TextOf(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-    int rc = sqlite3_step(statement);
-    std::string error = rc == SQLITE_DONE ? std::string() : Error();
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
-    if (rc != SQLITE_DONE) {
-        spdlog::error("preferences: could not delete key {:?} in {}: {}", key, file_, error);
+    if (std::optional<std::string> error = Step(key, nullptr)) {
+        spdlog::error("preferences: could not delete key {:?} in {}: {}", key, file_, *error);
         return false;
     }
     return cache_.DeleteKey(key);

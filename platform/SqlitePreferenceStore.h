@@ -10,8 +10,8 @@ struct sqlite3_stmt;
 
 namespace platform {
 
-// Preferences in one SQLite file. Every set is committed before it returns; reads come from a cache
-// loaded at open, so they never touch the file.
+// Preferences in one SQLite file. Every set, and every batch as one transaction, is committed before it
+// returns; reads come from a cache loaded at open, so they never touch the file.
 class SqlitePreferenceStore final : public PreferenceStore {
   public:
     // Opens or creates the store, creating its folder. A corrupt file is moved aside as
@@ -27,6 +27,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
     bool SetString(std::string_view key, std::string_view value) override;
     bool HasKey(std::string_view key) const override;
     bool DeleteKey(std::string_view key) override;
+    std::optional<PreferenceValue> Get(std::string_view key) const override;
+    bool WriteBatch(std::span<const PreferenceChange> changes) override;
 
   private:
     struct CloseDb {
@@ -46,6 +48,9 @@ class SqlitePreferenceStore final : public PreferenceStore {
     Status Load();
     Status Fail(int code, std::string_view what) const;
     bool Write(std::string_view key, PreferenceValue value);
+    // One statement, outside the cache; the error (logged by the caller) when it fails.
+    std::optional<std::string> Step(std::string_view key, const PreferenceValue* value);
+    bool Exec(const char* sql, std::string_view what);
     std::string Error() const;
 
     std::filesystem::path file_;

@@ -178,11 +178,14 @@ engine::Routine WriteArchiveRoutine(ArchiveFiles files, int id, int bgId,
         co_return;
     }
     if (db) {
-        db->SetArchivesFullItem(id, outfit);
-        db->SetArchivesBackgroundId(id, bgId);
-        // Last: storing the count is what lists a new look.
-        if (isNew)
-            db->SetAmountSavedArchives(id);
+        // One commit: a look is listed with its outfit and background or not at all.
+        db->Commit([&] {
+            db->SetArchivesFullItem(id, outfit);
+            db->SetArchivesBackgroundId(id, bgId);
+            // Last: storing the count is what lists a new look.
+            if (isNew)
+                db->SetAmountSavedArchives(id);
+        });
     }
     co_await engine::WaitEndOfFrame{};
     co_await engine::WaitEndOfFrame{};

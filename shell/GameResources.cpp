@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <memory>
+#include <set>
 
 #include "engine/PicturePrefetch.h"
 #include "engine/Renderer.h"
@@ -44,7 +45,10 @@ engine::Sprite GameResources::Sprite(std::string_view resourceName) {
     if (!cache)
         return {};
     if (!file) {
-        spdlog::warn("resources: no picture '{}'", resourceName);
+        // Once per name: a missing button plate is asked for by every button.
+        static std::set<std::string, std::less<>> reported;
+        if (reported.insert(std::string(resourceName)).second)
+            spdlog::warn("resources: no picture '{}'", resourceName);
         return {};
     }
     return SpriteOf(cache->Load(*file));

@@ -125,6 +125,13 @@ bool BuildCatalog(engine::Scene& scene) {
         spdlog::error("scene: the wardrobe data is missing from {}", Services().files.resourceDir.string());
         return false;
     }
+    // The shipped wardrobe is what every later catalog falls back to: without it there is no game.
+    std::string error;
+    if (!SimpleDoll::Tool::ParseItemDataJson(*itemData, &error)) {
+        spdlog::error("scene: the item data Data/ItemData in {} does not parse: {}",
+                      Services().files.resourceDir.string(), error);
+        return false;
+    }
     Node* node = scene.CreateNode("CategoryController");
     node->SetActive(false);
     auto* catalog = node->AddComponent<SimpleDoll::CategoryController>();

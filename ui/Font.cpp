@@ -73,8 +73,7 @@ TTF_Font* Fonts::Get(int pixelSize, bool bold) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
         if (r.reported.insert(path).second)
-            spdlog::error("fonts: {} not found in {} (text in this face will not show)",
-                          bold ? kBoldFile : kRegularFile, r.folder.string());
+            spdlog::error("fonts: {} not found (text in this face will not show)", path.string());
     } else if (font = TTF_OpenFont(path.c_str(), pixelSize); !font) {
         if (r.reported.insert(path).second)
             spdlog::error("fonts: could not open {} at {} px: {}", path.string(), pixelSize, TTF_GetError());

@@ -1,7 +1,5 @@
 #include "screens/archives/ArchivesItemData.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 
 #include "foundation/DataBaseManager.h"
@@ -10,9 +8,7 @@ namespace CoreUI {
 
 std::vector<int> VisibleArchiveIds() {
     const DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance();
-    std::vector<int> deleted = db->GetDeleteArchivesIds().value_or(std::vector<int>{});
-    if (!db->GetDeleteArchivesIds())
-        spdlog::warn("archives: the list of deleted looks is damaged; every look is listed");
+    std::vector<int> deleted = db->GetDeleteArchivesIds();
     std::sort(deleted.begin(), deleted.end());
     std::vector<int> ids;
     const int saved = db->GetAmountSavedArchives();

@@ -28,17 +28,20 @@ void ConfirmPopup::OnClickYes() {
     if (isScaling)
         return;
     DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance();
-    // The id is marked deleted before its pictures go, so a stop in between lists nothing broken.
-    db->SetDeleteArchivesId(deleteId);
+    // The id is marked deleted before its pictures go, so a stop in between lists nothing broken; the
+    // home outfit taken from it goes in the same commit.
+    db->Commit([&] {
+        db->SetDeleteArchivesId(deleteId);
+        if (db->GetChoosedOutfitId() == deleteId) {
+            db->SetItemCharacter("");
+            db->SetChoosedOutfitId(-1);
+        }
+    });
     UIManager* hub = UIManager::Instance();
     if (hub)
         hub->DeleteArchiveFile(deleteId);
     if (auto* screen = hub ? dynamic_cast<ArchivesScreen*>(hub->archivesScr.Get()) : nullptr)
         screen->ReloadData();
-    if (db->GetChoosedOutfitId() == deleteId) {
-        db->SetItemCharacter("");
-        db->SetChoosedOutfitId(-1);
-    }
     ClosePopup(nullptr);
 }
 

@@ -85,11 +85,15 @@ void DailyBonusPopupController::ReceiveComplete() {
     if (receiveBtn)
         receiveBtn->GetNode().SetActive(false);
     DataBaseManager* db = DataBaseManager::Instance();
-    db->SetDailyBonusReceived(choosedDay);
-    if (DailyBonusItem* card = Card(choosedDay)) {
+    DailyBonusItem* card = Card(choosedDay);
+    // The claim and the item it gives are stored together.
+    db->Commit([&] {
+        db->SetDailyBonusReceived(choosedDay);
+        if (card)
+            db->SetUnlockedItemUI(card->myName);
+    });
+    if (card)
         card->SetReceivedUI();
-        db->SetUnlockedItemUI(card->myName);
-    }
 }
 
 }  // namespace CoreUI

@@ -73,11 +73,17 @@ void BuyItemPopup::OnClickCoinButton() {
     const int money = db->GetMoney();
     if (money < cost)
         return;
-    db->SetMoney(money - cost);
+    // The money and what it buys are stored together: a stop in between must not take one without
+    // the other.
+    const bool stored = db->Commit([&] {
+        db->SetMoney(money - cost);
+        Completed();
+    });
+    if (!stored)
+        return;
     UIManager* hub = UIManager::Instance();
     if (auto* screen = hub ? dynamic_cast<GameScreen*>(hub->gameScr.Get()) : nullptr)
         screen->ChangingMoney(kMoneyCountTime, money, money - cost);
-    Completed();
 }
 
 void BuyItemPopup::Completed() {
@@ -85,7 +91,7 @@ void BuyItemPopup::Completed() {
     std::function<void()> done = std::move(act);
     act = nullptr;
     if (done)
-        done();
+        DataBaseManager::Instance()->Commit(done);
     ClosePopup(nullptr);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/LogCapture.h"
+
 #include "doll/CategoryController.h"
 #include "doll/ItemDataJson.h"
 #include "foundation/DataBaseManager.h"
@@ -138,6 +140,32 @@ TEST(CategoryController, AFailedInitFallsBackToTheShippedTextUnfiltered) {
     CategoryController::Init("");
     EXPECT_EQ(CategoryController::CategoryData().size(), 4u);
     EXPECT_EQ(held->itemName, "02") << "a record handed out earlier stays valid";
+}
+
+// A text that parses but leaves no item of the live catalog would empty the wardrobe: it is refused
+// (logged) and the live catalog stays as it was.
+TEST(CategoryController, ATextWithNoUsableItemIsRefusedAndTheLiveCatalogKept) {
+    Fixture f;
+    const size_t before = CategoryController::CategoryData().size();
+    ASSERT_EQ(before, 4u);
+    const char* texts[] = {
+        "[]",
+        R"([{"categoryName": "07_Dress", "listItem": []}])",
+        R"([{"categoryName": "99_Unknown", "listItem": [{"itemName": "01", "categoryName": "99_Unknown"}]}])",
+        R"([{"categoryName": "07_Dress", "listItem": [{"itemName": "77", "categoryName": "07_Dress"}]}])",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        testsupport::LogCapture log;
+        CategoryController::Init(text);
+        EXPECT_EQ(CategoryController::CategoryData().size(), before);
+        EXPECT_NE(CategoryController::GetItemData("07_Dress", "03"), nullptr);
+        EXPECT_EQ(log.Count("kept the live catalog"), 1);
+    }
+    // One usable item is enough to be taken.
+    CategoryController::Init(
+        R"([{"categoryName": "07_Dress", "listItem": [{"itemName": "03", "categoryName": "07_Dress"}]}])");
+    EXPECT_EQ(CategoryController::CategoryData().size(), 1u);
 }
 
 TEST(CategoryController, Lookups) {

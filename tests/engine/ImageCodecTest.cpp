@@ -166,6 +166,9 @@ TEST_F(ImageCodecTest, CorruptBytesDecodeToNull) {
         {"a PNG cut in half", {good.begin(), good.begin() + static_cast<ptrdiff_t>(good.size() / 2)}},
         {"a PNG with a damaged chunk", badChunk},
         {"a JPEG header and nothing else", {jpeg.begin(), jpeg.begin() + 20}},
+        // The decoders would take these two for whole pictures.
+        {"a JPEG cut short", {jpeg.begin(), jpeg.begin() + static_cast<ptrdiff_t>(jpeg.size() * 3 / 4)}},
+        {"a PNG without its end chunk", {good.begin(), good.end() - 12}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

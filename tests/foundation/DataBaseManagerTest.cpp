@@ -6,6 +6,8 @@
 #include "foundation/GlobalState.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/Reachability.h"
+#include "tests/support/ForwardingStore.h"
+#include "tests/support/LogCapture.h"
 
 using DataCore::DataBaseManager;
 
@@ -118,11 +120,18 @@ TEST(DataBaseManager, OpenDayWaitsForTheNetworkAndSkipsADamagedDate) {
     f.Steps(1);
     EXPECT_EQ(f.prefs.GetString("OPEN_DAY_VELMORAHC1_DATE", ""), "24_12_2026");
 
+    f.prefs.SetInt("OPEN_DAY_VELMORAHC1", 3);
     f.prefs.SetString("OPEN_DAY_VELMORAHC1_DATE", "31_2_2026");  // no such day
     f.date = {2026, 12, 30};
+    testsupport::LogCapture log;
     f.NewRun();
-    EXPECT_EQ(f.db->GetOpenDay(), 1);
-    EXPECT_EQ(f.prefs.GetString("OPEN_DAY_VELMORAHC1_DATE", ""), "31_2_2026") << "nothing written";
+    EXPECT_EQ(f.db->GetOpenDay(), 3) << "the damaged day is not counted, nor the count lost";
+    EXPECT_EQ(f.prefs.GetString("OPEN_DAY_VELMORAHC1_DATE", ""), "30_12_2026") << "repaired with today";
+    EXPECT_EQ(log.Count("damaged open-day date '31_2_2026'"), 1);
+    f.date = {2026, 12, 31};
+    f.NewRun();
+    EXPECT_EQ(f.db->GetOpenDay(), 4) << "the next day counts again";
+    EXPECT_EQ(log.Count("damaged open-day date"), 1) << "logged once";
 }
 
 TEST(DataBaseManager, DateStrings) {
@@ -170,8 +179,98 @@ TEST(DataBaseManager, DeletedArchiveIds) {
     db.SetDeleteArchivesId(7);
     EXPECT_EQ(f.prefs.GetString("DELETE_ARCHIVES_ID_VELMORAHC1", ""), "4_1_7");
     EXPECT_EQ(db.GetDeleteArchivesIds(), (std::vector<int>{4, 1, 7}));
-    f.prefs.SetString("DELETE_ARCHIVES_ID_VELMORAHC1", "4_x_7");
-    EXPECT_FALSE(db.GetDeleteArchivesIds().has_value());
+
+    // A damaged list keeps the ids that are whole, is stored again without the rest, and says so once.
+    struct Case {
+        const char* stored;
+        std::vector<int> ids;
+        const char* repaired;
+    };
+    for (const Case& c : {Case{"4_x_7", {4, 7}, "4_7"}, Case{"_3__", {3}, "3"},
+                          Case{"2_99999999999", {2}, "2"}, Case{"garbage", {}, ""}}) {
+        SCOPED_TRACE(c.stored);
+        f.prefs.SetString("DELETE_ARCHIVES_ID_VELMORAHC1", c.stored);
+        testsupport::LogCapture log;
+        EXPECT_EQ(db.GetDeleteArchivesIds(), c.ids);
+        EXPECT_EQ(db.GetDeleteArchivesIds(), c.ids);
+        EXPECT_EQ(f.prefs.GetString("DELETE_ARCHIVES_ID_VELMORAHC1", "?"), c.repaired);
+        EXPECT_EQ(log.Count("damaged deleted-archives list"), 1);
+    }
+    db.SetDeleteArchivesId(5);
+    EXPECT_EQ(db.GetDeleteArchivesIds(), std::vector<int>{5}) << "a repaired empty list grows again";
+}
+
+// A number's key holding another type reads as the number it spells, or as absent; either way it is
+// repaired in the store and logged once.
+TEST(DataBaseManager, NumbersStoredInAnotherFormAreRepaired) {
+    Fixture f;
+    DataBaseManager& db = *f.db;
+    struct Case {
+        const char* name;
+        platform::PreferenceValue stored;
+        int read;                 // GetMoney
+        std::optional<int> kept;  // the stored int afterwards; nullopt: the key is gone
+    };
+    const Case cases[] = {
+        {"text of a number", std::string("1500"), 1500, 1500},
+        {"text with spaces", std::string(" 42 "), 42, 42},
+        {"garbage", std::string("garbage"), 0, std::nullopt},
+        {"empty text", std::string(""), 0, std::nullopt},
+        {"too large", std::string("99999999999"), 0, std::nullopt},
+        {"a whole float", 250.0f, 250, 250},
+        {"a fraction", 2.5f, 0, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(f.prefs.WriteBatch(
+            std::vector<platform::PreferenceChange>{{"PLAYER_MONEY_VELMORAHC1", c.stored}}));
+        testsupport::LogCapture log;
+        EXPECT_EQ(db.GetMoney(), c.read);
+        EXPECT_EQ(db.GetMoney(), c.read);
+        EXPECT_EQ(log.Count("PLAYER_MONEY_VELMORAHC1 held"), 1);
+        if (c.kept) {
+            EXPECT_EQ(f.prefs.Get("PLAYER_MONEY_VELMORAHC1"), platform::PreferenceValue(*c.kept));
+        } else {
+            EXPECT_FALSE(f.prefs.HasKey("PLAYER_MONEY_VELMORAHC1"));
+        }
+    }
+    // Flags and per-id numbers go the same way.
+    f.prefs.SetString("UNLOCKED_ITEM_UI07_Dress_05", "1");
+    EXPECT_EQ(db.GetUnlockedItemUI("07_Dress_05"), 1);
+    EXPECT_EQ(f.prefs.GetInt("UNLOCKED_ITEM_UI07_Dress_05", 0), 1);
+}
+
+// Commit: every write of one action in one commit, all or nothing; reads inside see the writes.
+TEST(DataBaseManager, CommitStoresAnActionsWritesTogetherOrNotAtAll) {
+    Fixture f;
+    DataBaseManager& db = *f.db;
+    db.SetMoney(1000);
+    for (int budget : {0, 1}) {
+        SCOPED_TRACE(budget);
+        testsupport::DyingStore dying(f.prefs, budget);
+        Services().prefs = &dying;
+        const bool stored = db.Commit([&] {
+            db.SetMoney(db.GetMoney() - 150);
+            EXPECT_EQ(db.GetMoney(), 850) << "a read inside sees the write held back";
+            db.Commit([&] { db.SetUnlockedItemUI("08_Shirt_03"); });  // joins the outer one
+            EXPECT_EQ(f.prefs.GetInt("PLAYER_MONEY_VELMORAHC1", 0), 1000) << "nothing written yet";
+        });
+        Services().prefs = &f.prefs;
+        EXPECT_EQ(stored, budget == 1);
+        const bool paid = f.prefs.GetInt("PLAYER_MONEY_VELMORAHC1", 0) == 850;
+        EXPECT_EQ(paid, f.prefs.GetInt("UNLOCKED_ITEM_UI08_Shirt_03", 0) == 1) << "both or neither";
+        EXPECT_EQ(paid, stored);
+    }
+    // A throwing action keeps nothing, and the store is used directly again afterwards.
+    db.SetMoney(10);
+    EXPECT_THROW(db.Commit([&] {
+        db.SetMoney(0);
+        throw std::runtime_error("stop");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(f.prefs.GetInt("PLAYER_MONEY_VELMORAHC1", 0), 10);
+    db.SetMoney(20);
+    EXPECT_EQ(f.prefs.GetInt("PLAYER_MONEY_VELMORAHC1", 0), 20);
 }
 
 // When the daily bonus opens by itself: a table over tutorial step, shown flag and claimed days.

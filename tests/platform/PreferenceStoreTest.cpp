@@ -22,12 +22,15 @@
 #include <sqlite3.h>
 
 #include "platform/MemoryPreferenceStore.h"
+#include "platform/PreferenceStoreBatch.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "tests/support/LogCapture.h"
 
 namespace fs = std::filesystem;
 using platform::MemoryPreferenceStore;
+using platform::PreferenceChange;
 using platform::PreferenceStore;
+using platform::PreferenceValue;
 using platform::SqlitePreferenceStore;
 
 namespace {
@@ -204,6 +207,59 @@ TYPED_TEST(PreferenceStoreTest, NaNIsRefusedAndKeepsTheOldValue) {
     });
 }
 
+TYPED_TEST(PreferenceStoreTest, ABatchStoresItsChangesInOrderAndANaNRefusesItWhole) {
+    PreferenceStore& store = *this->store_;
+    ASSERT_TRUE(store.SetInt("money", 1000));
+    ASSERT_TRUE(store.SetString("gone", "x"));
+    const std::vector<PreferenceChange> purchase = {
+        {"money", 850},
+        {"unlock", 1},
+        {"gone", std::nullopt},
+        {"note", std::string("a")},
+        {"note", std::string("b")},  // the later change of a key wins
+        {"ratio", 0.5f},
+    };
+    EXPECT_TRUE(store.WriteBatch(purchase));
+    EXPECT_TRUE(store.WriteBatch(std::vector<PreferenceChange>{}));
+    const std::vector<PreferenceChange> poisoned = {{"money", 0}, {"ratio", std::nanf("")}};
+    EXPECT_FALSE(store.WriteBatch(poisoned));
+    this->CheckBeforeAndAfterReopen([](PreferenceStore& s) {
+        EXPECT_EQ(s.GetInt("money", 0), 850) << "nothing of the refused batch";
+        EXPECT_EQ(s.GetInt("unlock", 0), 1);
+        EXPECT_FALSE(s.HasKey("gone"));
+        EXPECT_EQ(s.Get("note"), PreferenceValue(std::string("b")));
+        EXPECT_EQ(s.Get("ratio"), PreferenceValue(0.5f));
+        EXPECT_EQ(s.Get("missing"), std::nullopt);
+    });
+}
+
+// The batch in front of a store: holds changes back, shows them to reads, writes them in one go.
+TYPED_TEST(PreferenceStoreTest, ABatchInFrontHoldsChangesBackUntilCommit) {
+    PreferenceStore& store = *this->store_;
+    ASSERT_TRUE(store.SetInt("money", 1000));
+    ASSERT_TRUE(store.SetInt("old", 1));
+    platform::PreferenceStoreBatch batch(store);
+    EXPECT_TRUE(batch.SetInt("money", batch.GetInt("money", 0) - 150));
+    EXPECT_TRUE(batch.SetString("look", "dress"));
+    EXPECT_TRUE(batch.DeleteKey("old"));
+    EXPECT_FALSE(batch.SetFloat("nan", std::nanf("")));
+    EXPECT_EQ(batch.GetInt("money", 0), 850);
+    EXPECT_EQ(batch.GetString("look", ""), "dress");
+    EXPECT_EQ(batch.GetInt("look", -1), -1) << "typed reads as in any store";
+    EXPECT_FALSE(batch.HasKey("old"));
+    EXPECT_EQ(store.GetInt("money", 0), 1000) << "nothing written yet";
+    EXPECT_TRUE(store.HasKey("old"));
+    EXPECT_EQ(batch.Size(), 3u);
+    EXPECT_TRUE(batch.Commit());
+    EXPECT_EQ(batch.Size(), 0u);
+    this->CheckBeforeAndAfterReopen([](PreferenceStore& s) {
+        EXPECT_EQ(s.GetInt("money", 0), 850);
+        EXPECT_EQ(s.GetString("look", ""), "dress");
+        EXPECT_FALSE(s.HasKey("old"));
+        EXPECT_FALSE(s.HasKey("nan"));
+    });
+}
+
 // --- SQLite store ------------------------------------------------------------------------------------------
 
 TEST(SqlitePreferenceStoreTest, CreatesMissingFoldersInWalMode) {
@@ -243,6 +299,82 @@ TEST(SqlitePreferenceStoreTest, FailedSetReturnsFalseLogsKeyAndErrorAndKeepsOldV
     store = SqlitePreferenceStore::Open(file);
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->GetInt("coins", 0), 3);
+}
+
+// A change failing inside a batch rolls the whole batch back, in the file and in what reads show.
+TEST(SqlitePreferenceStoreTest, AFailureInsideABatchKeepsNoneOfIt) {
+    TempDir dir;
+    const fs::path file = dir.Path() / "prefs.db";
+    auto store = SqlitePreferenceStore::Open(file);
+    ASSERT_NE(store, nullptr);
+    ASSERT_TRUE(store->SetInt("money", 1000));
+    // Another connection makes writing one key fail, as a full disk would, halfway through the batch.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "CREATE TRIGGER poison BEFORE INSERT ON preferences WHEN NEW.key = 'unlock' "
+                           "BEGIN SELECT RAISE(ABORT, 'disk full'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close_v2(other);
+    {
+        LogCapture log;
+        const std::vector<PreferenceChange> purchase = {{"money", 850}, {"unlock", 1}, {"after", 1}};
+        EXPECT_FALSE(store->WriteBatch(purchase));
+        EXPECT_NE(log.Text().find("\"unlock\""), std::string::npos) << log.Text();
+        EXPECT_NE(log.Text().find("disk full"), std::string::npos) << log.Text();
+    }
+    EXPECT_EQ(store->GetInt("money", 0), 1000);
+    EXPECT_FALSE(store->HasKey("after"));
+    EXPECT_TRUE(store->SetInt("later", 2)) << "the store goes on after a rolled back batch";
+    store.reset();
+    EXPECT_EQ(QueryText(file, "SELECT value FROM preferences WHERE key = 'money'"), "1000");
+    EXPECT_EQ(QueryText(file, "SELECT count(*) FROM preferences WHERE key IN ('unlock', 'after')"), "0");
+    EXPECT_EQ(QueryText(file, "SELECT value FROM preferences WHERE key = 'later'"), "2");
+}
+
+// A child commits pairs of keys as batches and reports each once committed; killed at some point, the
+// store holds every reported pair and never one half of a pair.
+TEST(SqlitePreferenceStoreTest, AKilledProcessLeavesEveryBatchWholeOrAbsent) {
+    TempDir dir;
+    const fs::path file = dir.Path() / "prefs.db";
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        auto store = SqlitePreferenceStore::Open(file);
+        for (int i = 0; store && i < 1'000'000; ++i) {
+            const std::vector<PreferenceChange> pair = {{fmt::format("a{}", i), i},
+                                                        {fmt::format("b{}", i), i}};
+            if (!store->WriteBatch(pair) || ::write(pipeFds[1], &i, sizeof i) != sizeof i)
+                ::_exit(3);
+        }
+        ::_exit(store ? 0 : 2);
+    }
+    ::close(pipeFds[1]);
+    int last = -1, index = 0;
+    while (::read(pipeFds[0], &index, sizeof index) == sizeof index) {
+        last = index;
+        if (last == 300)
+            ::kill(child, SIGKILL);
+    }
+    ::close(pipeFds[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(QueryText(file, "PRAGMA integrity_check"), "ok");
+    auto store = SqlitePreferenceStore::Open(file);
+    ASSERT_NE(store, nullptr);
+    int lost = 0, halves = 0;
+    for (int i = 0; i <= last + 1000; ++i) {
+        const bool a = store->HasKey(fmt::format("a{}", i)), b = store->HasKey(fmt::format("b{}", i));
+        lost += i <= last && !(a && b) ? 1 : 0;
+        halves += a != b ? 1 : 0;
+    }
+    EXPECT_EQ(lost, 0) << "of " << last + 1 << " reported batches";
+    EXPECT_EQ(halves, 0);
 }
 
 // A child sets keys in a loop and reports each index once the set returned; it is killed at some point.

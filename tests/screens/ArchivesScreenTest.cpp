@@ -4,8 +4,11 @@
 #include <filesystem>
 #include <sstream>
 
+#include "doll/CharacterController.h"
 #include "foundation/Config.h"
 #include "tests/screens/ArchivesWorld.h"
+#include "tests/support/ForwardingStore.h"
+#include "tests/support/LogCapture.h"
 #include "ui/RectTransform.h"
 #include "ui/RecyclingListView.h"
 
@@ -95,25 +98,14 @@ TEST(ArchivesDelete, YesMarksTheIdDeletedBeforeItsPicturesGoAndNoKeepsIt) {
     w.game.StepSeconds(0.5);
     // The picture is still there at the moment the id is stored as deleted.
     const std::string thumbnail = w.Hub().GetThumbnailPath(2);
-    struct Watch : platform::PreferenceStore {
-        platform::PreferenceStore& inner;
+    struct Watch : testsupport::ForwardingStore {
         std::string file;
         std::vector<bool> pictureThereWhenMarked;
-        Watch(platform::PreferenceStore& s, std::string f) : inner(s), file(std::move(f)) {}
-        int GetInt(std::string_view k, int d) const override { return inner.GetInt(k, d); }
-        bool SetInt(std::string_view k, int v) override { return inner.SetInt(k, v); }
-        float GetFloat(std::string_view k, float d) const override { return inner.GetFloat(k, d); }
-        bool SetFloat(std::string_view k, float v) override { return inner.SetFloat(k, v); }
-        std::string GetString(std::string_view k, std::string_view d) const override {
-            return inner.GetString(k, d);
-        }
-        bool SetString(std::string_view k, std::string_view v) override {
+        Watch(platform::PreferenceStore& s, std::string f) : ForwardingStore(s), file(std::move(f)) {}
+        void Note(std::string_view k) override {
             if (k == CONFIG::KEY_DELETE_ARCHIVES_ID)
                 pictureThereWhenMarked.push_back(fs::exists(file));
-            return inner.SetString(k, v);
         }
-        bool HasKey(std::string_view k) const override { return inner.HasKey(k); }
-        bool DeleteKey(std::string_view k) override { return inner.DeleteKey(k); }
     } watch(w.game.Prefs(), thumbnail);
     Services().prefs = &watch;
     ASSERT_TRUE(w.game.Tap("ConfirmYesBtn"));
@@ -181,6 +173,42 @@ TEST(ArchivesActions, OkPutsTheLookOnTheHomeDollAndKeepsItAfterARestart) {
     ASSERT_TRUE(again.booted) << again.game.Error();
     ASSERT_TRUE(again.ReachHome());
     EXPECT_EQ(again.Hub().GetDataAllItem(), look);
+}
+
+// A stored home outfit the doll cannot wear is read as none: cleared (logged once) at the first start,
+// so home dresses the doll in a preset outfit as for a new player, and later runs find nothing to repair.
+TEST(ArchivesHomeOutfit, AStoredOutfitThatDoesNotParseIsClearedOnce) {
+    const std::string twenty =
+        "01_Pose/01,02_Hair/03,default,04_Eyebrows/01,05_Eyes/02,06_Mouth/01,default,"
+        "08_Shirt/01,default,default,11_Pants/01,default,default,default,default,"
+        "default,default,18_SkinColor/01,19_HairUpColor/01_L,20_HairDownColor/01_R";
+    ASSERT_TRUE(SimpleDoll::CharacterController::IsOutfitString(twenty));
+    struct Case {
+        const char* name;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {"garbage", "garbage"},
+        {"commas only", std::string(25, ',')},
+        {"too few entries", twenty.substr(0, twenty.rfind(','))},
+        {"an entry without a category", twenty + ",hat"},
+        {"a category without an item", "05_Eyes/," + twenty},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(SimpleDoll::CharacterController::IsOutfitString(c.stored));
+        testsupport::LogCapture log;
+        World w({},
+                [&](World& world) { world.game.Prefs().SetString(CONFIG::KEY_ITEM_CHARACTER, c.stored); });
+        ASSERT_TRUE(w.booted) << w.game.Error();
+        ASSERT_TRUE(w.ReachHome());
+        w.game.StepSeconds(1);
+        EXPECT_EQ(w.game.Prefs().GetString(CONFIG::KEY_ITEM_CHARACTER, "?"), "") << "repaired as none";
+        EXPECT_EQ(log.Count("stored home outfit"), 1);
+        const std::string worn = w.Hub().GetDataAllItem();
+        EXPECT_TRUE(SimpleDoll::CharacterController::IsOutfitString(worn)) << worn;
+        EXPECT_NE(w.Hub().defaultItems.find(worn), std::string::npos) << "a preset outfit: " << worn;
+    }
 }
 
 TEST(ArchivesActions, EditOpensDressingForThatLookOnItsBackground) {

@@ -21,6 +21,7 @@
 #include "shell/SpawnManager.h"
 #include "shell/UIManager.h"
 #include "tests/screens/HomeFixture.h"
+#include "tests/support/ForwardingStore.h"
 #include "tests/support/harness/GameHarness.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
@@ -496,6 +497,34 @@ TEST(DressUpPurchase, MoneyBuysTheItemDownToZeroAndItStaysUnlocked) {
     ASSERT_TRUE(w.game.Tap("GameItem_" + Key(dress)));
     EXPECT_FALSE(w.Worn(Key(dress)));
     EXPECT_FALSE(popup->GetNode().ActiveSelf());
+}
+
+// A purchase is one commit: a store that dies after any number of commits holds the money and the
+// unlock both as before or both as after, never the money paid for a locked item.
+TEST(DressUpPurchase, AStopDuringAPurchaseNeverTakesTheMoneyWithoutTheItem) {
+    for (int commits : {0, 1, 2}) {
+        SCOPED_TRACE(commits);
+        DressUpWorld w;
+        ASSERT_TRUE(w.OpenFromHome());
+        w.ChangeTab("08_Shirt");
+        const ItemPtr shirt = Item("08_Shirt", "03");
+        ASSERT_GT(shirt->cost, 0);
+        w.Db().SetMoney(100000);
+        w.Screen()->bodyTypeScroll->RefreshActiveCells();
+        ASSERT_TRUE(w.game.Tap("GameItem_" + Key(shirt)));
+        w.game.StepSeconds(0.4);
+        ASSERT_NE(w.Popup(), nullptr);
+
+        testsupport::DyingStore dying(w.game.Prefs(), commits);
+        Services().prefs = &dying;
+        ASSERT_TRUE(w.game.Tap("BuyItemCoinBtn"));
+        Services().prefs = &w.game.Prefs();
+        const bool paid = w.game.Prefs().GetInt(CONFIG::KEY_MONEY, 0) == 100000 - shirt->cost;
+        const bool unlocked =
+            w.game.Prefs().GetInt(std::string(CONFIG::KEY_UNLOCKED_ITEM_UI) + Key(shirt), 0) == 1;
+        EXPECT_EQ(paid, unlocked) << "money " << w.game.Prefs().GetInt(CONFIG::KEY_MONEY, 0);
+        EXPECT_EQ(paid, commits > 0);
+    }
 }
 
 TEST(DressUpPurchase, TheAdInThePopupUnlocksWithoutMoneyAndAFailedAdKeepsItOpen) {

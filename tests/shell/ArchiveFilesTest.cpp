@@ -6,12 +6,12 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "foundation/GlobalState.h"
 #include "engine/ImageCodec.h"
 #include "engine/Node.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "foundation/DataBaseManager.h"
+#include "foundation/GlobalState.h"
 #include "platform/Files.h"
 #include "platform/GallerySaver.h"
 #include "platform/MemoryPreferenceStore.h"
@@ -19,6 +19,7 @@
 #include "sdk/AttributionSdk.h"
 #include "sdk/SdkServices.h"
 #include "shell/ArchiveFiles.h"
+#include "tests/support/ForwardingStore.h"
 
 namespace fs = std::filesystem;
 using CoreUI::ArchiveFiles;
@@ -199,13 +200,12 @@ TEST_F(ArchiveFixture, ALookWithoutAPictureAnswersFalseButHasUsedItsId) {
 
 // Forwards to the fixture's store and notes, for each value of a look written, whether that look's
 // thumbnail was already whole on disk.
-struct WatchingStore : platform::PreferenceStore {
-    platform::PreferenceStore& inner;
+struct WatchingStore : testsupport::ForwardingStore {
     fs::path thumbnails;
     std::vector<std::string> written;  // "key: whole" or "key: missing"
 
-    WatchingStore(platform::PreferenceStore& s, fs::path t) : inner(s), thumbnails(std::move(t)) {}
-    void Note(std::string_view key) {
+    WatchingStore(platform::PreferenceStore& s, fs::path t) : ForwardingStore(s), thumbnails(std::move(t)) {}
+    void Note(std::string_view key) override {
         if (!key.starts_with("ARCHIVES_") && !key.starts_with("AMOUNT_SAVED_ARCHIVES"))
             return;
         const std::string id = key.starts_with("AMOUNT") ? std::to_string(inner.GetInt(key, 0) + 1)
@@ -213,22 +213,6 @@ struct WatchingStore : platform::PreferenceStore {
         engine::SurfacePtr decoded(engine::LoadImageFile(thumbnails / ("screenshot_" + id + ".png")));
         written.push_back(std::string(key) + (decoded ? ": whole" : ": missing"));
     }
-    int GetInt(std::string_view key, int d) const override { return inner.GetInt(key, d); }
-    bool SetInt(std::string_view key, int v) override {
-        Note(key);
-        return inner.SetInt(key, v);
-    }
-    float GetFloat(std::string_view key, float d) const override { return inner.GetFloat(key, d); }
-    bool SetFloat(std::string_view key, float v) override { return inner.SetFloat(key, v); }
-    std::string GetString(std::string_view key, std::string_view d) const override {
-        return inner.GetString(key, d);
-    }
-    bool SetString(std::string_view key, std::string_view v) override {
-        Note(key);
-        return inner.SetString(key, v);
-    }
-    bool HasKey(std::string_view key) const override { return inner.HasKey(key); }
-    bool DeleteKey(std::string_view key) override { return inner.DeleteKey(key); }
 };
 
 TEST_F(ArchiveFixture, ALookIsRecordedOnlyOnceItsPictureIsWholeOnDisk) {

@@ -1,18 +1,16 @@
 #pragma once
 // A hub in a scene with the stage objects set by hand, a software renderer over a surface, and
 // small picture folders: assets Background/1..10.jpg and ReplaceBg/1..10.jpg, resources
-// Avatars/1..9. Pictures load through real worker threads, so waits step frames until done.
+// Avatars/1..9. Pictures load through real worker threads; each load waits for its worker in the next frame.
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <spdlog/spdlog.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "doll/CharacterController.h"
@@ -27,6 +25,7 @@
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/Reachability.h"
 #include "shell/GameResources.h"
+#include "shell/StagePictureLoader.h"
 #include "shell/UIManager.h"
 #include "skeleton/SkeletonData.h"
 #include "skeleton/SkeletonRenderer.h"
@@ -62,6 +61,7 @@ class StageFixture : public ::testing::Test {
         renderer_ = engine::Renderer::CreateForSurface(surface_);
         ASSERT_TRUE(renderer_);
         CoreUI::GameResources::Bind(renderer_.get());
+        CoreUI::StagePictureLoader::SetWaitForWorkers(true);
 
         root_ = fs::temp_directory_path() / ("velmora-stage-" + std::to_string(::getpid()) + "-" +
                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -118,6 +118,7 @@ class StageFixture : public ::testing::Test {
         ResetGlobalState();
         CoreUI::GameResources::Unbind();
         renderer_.reset();
+        CoreUI::StagePictureLoader::SetWaitForWorkers(false);
         if (surface_)
             SDL_FreeSurface(surface_);
         std::error_code ec;
@@ -129,13 +130,13 @@ class StageFixture : public ::testing::Test {
     void Steps(int n) {
         for (int i = 0; i < n; ++i) scene.Step(1.0 / 60);
     }
-    // Steps frames until `done`, giving the worker threads real time; false if it never happens.
-    bool StepUntil(const std::function<bool()>& done, int maxFrames = 3000) {
+    // Steps frames until `done`; false if it never happens. A picture load waits for its worker in the
+    // frame after it was asked for, so how busy the machine is changes nothing here.
+    bool StepUntil(const std::function<bool()>& done, int maxFrames = 600) {
         for (int i = 0; i < maxFrames; ++i) {
             if (done())
                 return true;
             scene.Step(1.0 / 60);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return done();
     }

@@ -78,11 +78,12 @@ bool GameHarness::Boot() {
     // Picture loads answer in the next frame, not whenever a busy machine lets the workers finish.
     CoreUI::StagePictureLoader::SetWaitForWorkers(true);
     const fs::path build = BuildDir();
+    const fs::path assets = options_.assetDir.empty() ? build / "assets" : options_.assetDir;
+    const fs::path resources = options_.resourceDir.empty() ? build / "resources" : options_.resourceDir;
     // As the game does: the big pictures decode on workers while the renderer starts.
     std::shared_ptr<engine::PicturePrefetch> prefetch;
     if (!build.empty())
-        prefetch = std::make_shared<engine::PicturePrefetch>(
-            CoreUI::BootPictures({dataDir_, build / "assets", build / "resources"}));
+        prefetch = std::make_shared<engine::PicturePrefetch>(CoreUI::BootPictures({dataDir_, assets, resources}));
     renderer_ = engine::Renderer::CreateHeadless(options_.width, options_.height, choice);
     if (!renderer_) {
         error_ = "no renderer starts (see the log)";
@@ -98,9 +99,9 @@ bool GameHarness::Boot() {
     Services().prefs = &prefs_;
     Services().reachability = &reachability_;
     Services().audio = audio_.get();
-    Services().files = {dataDir_, build / "assets", build / "resources"};
+    Services().files = {dataDir_, assets, resources};
     CoreUI::GameResources::Bind(renderer_.get(), std::move(prefetch));
-    ui::Fonts::SetFolder(build / "assets" / "fonts");
+    ui::Fonts::SetFolder(assets / "fonts");
 
     scene_ = std::make_unique<engine::Scene>();
     engine::Scene::SetCurrent(scene_.get());
@@ -122,7 +123,7 @@ bool GameHarness::Boot() {
             error_ = "the SDK settings could not be written to " + dataDir_.string();
             return false;
         }
-        sdk_ = TavrickSDK::StartLocalSdk(*scene_, {dataDir_, build / "resources", {}, hub_, nullptr});
+        sdk_ = TavrickSDK::StartLocalSdk(*scene_, {dataDir_, resources, {}, hub_, nullptr});
     }
     hub_->GetNode().SetActive(true);
     return true;

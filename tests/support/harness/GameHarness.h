@@ -45,6 +45,8 @@ struct HarnessOptions {
     bool sdk = false;
     std::string adNetworkJson;     // ad_network.json, when not empty
     std::string remoteConfigJson;  // remote_config.json, when not empty
+    // The generated folders to play from; empty: the build's.
+    std::filesystem::path assetDir, resourceDir;
 };
 
 class GameHarness : public engine::FrameHost {
