@@ -255,10 +255,12 @@ void PKCompletedScreen::OnClickAdsButton() {
         });
 }
 
-void PKCompletedScreen::StoreReward(int hearts, int money) {
+bool PKCompletedScreen::StoreReward(int hearts, int money) {
     DataBaseManager* db = DataBaseManager::Instance();
-    db->SetUserHeart(db->GetUserHeart() + hearts);
-    db->SetMoney(db->GetMoney() + money);
+    return db->Commit([&] {
+        db->SetUserHeart(db->GetUserHeart() + hearts);
+        db->SetMoney(db->GetMoney() + money);
+    });
 }
 
 void PKCompletedScreen::OnRewardHeart(int amount) {
@@ -266,13 +268,19 @@ void PKCompletedScreen::OnRewardHeart(int amount) {
         spdlog::warn("battle result: a second reward of {} hearts refused; this battle is paid", amount);
         return;
     }
-    claimed_ = true;
     waitingForAd_ = false;
-    SetClaimInteractable(false);
     const DataBaseManager* db = DataBaseManager::Instance();
     const int heartFrom = db->GetUserHeart();
     moneyFrom_ = db->GetMoney();
-    StoreReward(amount, claimMoneyValue);
+    if (!StoreReward(amount, claimMoneyValue)) {
+        // Nothing was stored (the store logged why): the claims stay, so the player can try again.
+        spdlog::error("battle result: the reward of {} hearts and {} money could not be stored", amount,
+                      claimMoneyValue);
+        SetClaimInteractable(true);
+        return;
+    }
+    claimed_ = true;
+    SetClaimInteractable(false);
 
     MoveTo(rewardBottomRect.Get(), kClaimBarAway);
     ui::RectTransform* lid = RectOf(rewardTopImg.Get());

@@ -77,8 +77,8 @@ class PKCompletedScreen : public PKCompletedScreenBase {
     void OnRewardHeart(int amount);
     // Flies `amount` money into its counter, then shows the final buttons.
     void OnRewardMoney(int amount);
-    // Writes a claim's hearts and money in one place, at once.
-    void StoreReward(int hearts, int money);
+    // Stores a claim's hearts and money together, all or nothing; false (logged) when not stored.
+    bool StoreReward(int hearts, int money);
 
     // Whether this showing's reward has been paid.
     bool IsClaimed() const { return claimed_; }

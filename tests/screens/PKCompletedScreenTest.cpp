@@ -16,6 +16,7 @@
 #include "shell/HeartUIController.h"
 #include "shell/MoneyUIController.h"
 #include "tests/screens/ArchivesWorld.h"
+#include "tests/support/ForwardingStore.h"
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
 #include "ui/Text.h"
@@ -378,6 +379,28 @@ TEST(PKCompleted, TakeAShotSavesToTheGalleryAndComesBackAfterItsAnswer) {
         EXPECT_EQ(gallery.saves, 1);
         CoreUI::SetGallerySaver(&w.gallery);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PKCompleted, AClaimTheStoreRefusesPaysNothingAndKeepsTheClaims) {
+    ResultWorld w;
+    PKCompletedScreen* s = w.Open(true);
+    ASSERT_TRUE(s) << w.game.Error();
+    w.StepTo(1.6);
+    testsupport::DyingStore dying(w.game.Prefs(), 0);  // the disk refuses every write from here
+    Services().prefs = &dying;
+    ASSERT_TRUE(w.game.Tap("PKCompletedClaimBtn"));
+    Services().prefs = &w.game.Prefs();
+    EXPECT_TRUE(w.Paid(0, 0));
+    EXPECT_FALSE(s->IsClaimed());
+    EXPECT_TRUE(Interactable(s->claimBtn));
+    EXPECT_TRUE(Interactable(s->adsBtn));
+    // Once the store takes writes again, the same claim pays.
+    ASSERT_TRUE(w.game.Tap("PKCompletedClaimBtn"));
+    EXPECT_TRUE(w.Paid(100, 500));
 }
 
 }  // namespace
