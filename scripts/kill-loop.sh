@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Kills the game (SIGKILL) at random moments while scripted flows save looks, buy items and claim the
-# daily bonus, then checks the store after every kill:
+# Kills the game (SIGKILL) at random moments while scripted flows save looks, buy items, claim the
+# daily bonus and claim a battle's reward, then checks the store after every kill:
 #   - PRAGMA integrity_check is "ok";
 #   - no committed value is lost: the game logs (at debug level) "data: committing {...}" before and
 #     "data: committed {...}" after each action's one commit; every key an action wrote holds the value

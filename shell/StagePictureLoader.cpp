@@ -76,8 +76,12 @@ void StagePictureLoader::Work() {
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-            if (stopping_)
+            if (stopping_) {
+                // A failed decode left SDL's error text in this thread's storage, which SDL frees
+                // only for threads it started itself.
+                SDL_TLSCleanup();
                 return;
+            }
             request = std::move(queue_.front());
             queue_.pop_front();
         }
