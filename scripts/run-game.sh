@@ -9,7 +9,12 @@ cmake --preset release >/dev/null
 cmake --build --preset release
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ $# -eq 0 ]; then
-  echo "No display found: running headless for 5 seconds; the last frame goes to build/release/screenshot.png"
-  exec build/release/velmora --headless --seconds 5 --screenshot build/release/screenshot.png
+  # A first look that ends on home: a fresh data folder with the start-up house ad off (it would stay
+  # over home until closed, and nobody is there to close it).
+  first_look=$(mktemp -d /tmp/velmora-first-look.XXXXXX)
+  echo '{"app_open": {"fill_rate": 0}}' >"$first_look/ad_network.json"
+  echo "No display found: a first look, headless for 8 game seconds in a fresh data folder ($first_look)."
+  echo "The home screen's last frame goes to $PWD/build/release/screenshot.png"
+  exec build/release/velmora --headless --seconds 8 --data-dir "$first_look" --screenshot build/release/screenshot.png
 fi
 exec build/release/velmora "$@"
