@@ -1,4 +1,5 @@
 #include "screens/archives/ArchivesItem.h"
+#include "screens/common/LeaveForHome.h"
 #include "screens/common/ScreenWiring.h"
 
 #include <filesystem>
@@ -66,18 +67,7 @@ void ArchivesItem::OnClickOkButton() {
             return;
         h->SaveDataMain();
         DataBaseManager::Instance()->SetChoosedOutfitId(id);
-        h->ShowTransition(
-            [] {
-                if (UIManager* m = UIManager::Instance())
-                    m->SpawnHomeScreen();
-            },
-            [self] {
-                if (UIManager* m = UIManager::Instance())
-                    m->ShuffleItemAtHome();
-                if (self)
-                    self->GetNode().SetActive(false);
-            },
-            0.75f);
+        LeaveForHome(self.Get(), false);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Node.h"
 #include "engine/NodeTweens.h"
 #include "screens/archives/ArchivesScroller.h"
+#include "screens/common/LeaveForHome.h"
 #include "shell/UIManager.h"
 #include "ui/Button.h"
 #include "ui/RectTransform.h"
@@ -85,21 +86,7 @@ void ArchivesScreen::ReloadData() {
 }
 
 void ArchivesScreen::OnClickBackButton() {
-    UIManager* hub = UIManager::Instance();
-    if (!hub)
-        return;
-    hub->ShowTransition(
-        [] {
-            if (UIManager* h = UIManager::Instance())
-                h->SpawnHomeScreen();
-        },
-        [self = engine::Ref<ArchivesScreen>(this)] {
-            if (UIManager* h = UIManager::Instance())
-                h->ShuffleItemAtHome();
-            if (self)
-                self->GetNode().SetActive(false);
-        },
-        0.75f);
+    LeaveForHome(this, false);
 }
 
 }  // namespace CoreUI

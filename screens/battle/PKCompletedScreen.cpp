@@ -10,6 +10,7 @@
 #include "foundation/DataBaseManager.h"
 #include "foundation/SoundManager.h"
 #include "screens/battle/RewardEffectController.h"
+#include "screens/common/LeaveForHome.h"
 #include "sdk/MediationManager.h"
 #include "sdk/TK_Config.h"
 #include "sdk/TK_Data.h"
@@ -393,22 +394,7 @@ void PKCompletedScreen::OnClickTakeAShotButton() {
 
 void PKCompletedScreen::OnClickHomeButton() {
     StopResultSounds();
-    UIManager* hub = UIManager::Instance();
-    if (!hub)
-        return;
-    hub->ShowTransition(
-        [] {
-            if (UIManager* h = UIManager::Instance())
-                h->SpawnHomeScreen();
-            RequestInterstitial();
-        },
-        [self = engine::Ref<PKCompletedScreen>(this)] {
-            if (UIManager* h = UIManager::Instance())
-                h->ShuffleItemAtHome();
-            if (self)
-                self->GetNode().SetActive(false);
-        },
-        0.75f);
+    LeaveForHome(this, true);
 }
 
 void PKCompletedScreen::OnClickUndoButton() {

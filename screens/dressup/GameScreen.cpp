@@ -13,6 +13,7 @@
 #include "engine/Node.h"
 #include "engine/NodeTweens.h"
 #include "foundation/DataBaseManager.h"
+#include "screens/common/LeaveForHome.h"
 #include "screens/dressup/BodyTabItem.h"
 #include "screens/dressup/BodyTypeItem.h"
 #include "screens/dressup/BodyTypeScroller.h"
@@ -401,22 +402,7 @@ void GameScreen::OnClickBackButton() {
             hub->SetPlayerPosInGameUp();
         return;
     }
-    if (!hub)
-        return;
-    hub->ShowTransition(
-        [] {
-            if (UIManager* h = UIManager::Instance())
-                h->SpawnHomeScreen();
-            if (auto* ads = TavrickSDK::MediationManager::Instance())
-                ads->ShowInterstitials(false, nullptr);
-        },
-        [self = engine::Ref<GameScreen>(this)] {
-            if (UIManager* h = UIManager::Instance())
-                h->ShuffleItemAtHome();
-            if (self)
-                self->GetNode().SetActive(false);
-        },
-        0.75f);
+    LeaveForHome(this, true);
 }
 
 void GameScreen::OnClickUndoButton() {
