@@ -224,7 +224,7 @@ void Ribbon(cairo_t* cr, double cx, double cy, double w, double h, Rgb band, Rgb
     IconFill(cr, band, 6);
 }
 
-void Rays(cairo_t* cr, double size, int rays, Rgb color, double alpha) {
+void RayWedges(cairo_t* cr, double size, int rays, std::initializer_list<Stop> stops) {
     const double c = size / 2;
     for (int i = 0; i < rays; ++i) {
         const double a0 = i * 2 * M_PI / rays, a1 = a0 + M_PI / rays;
@@ -233,9 +233,13 @@ void Rays(cairo_t* cr, double size, int rays, Rgb color, double alpha) {
         cairo_line_to(cr, c + c * std::cos(a0), c + c * std::sin(a0));
         cairo_line_to(cr, c + c * std::cos(a1), c + c * std::sin(a1));
         cairo_close_path(cr);
-        FillRadial(cr, c, c, c, {{0, color, alpha}, {0.6, color, alpha * 0.5}, {1, color, 0}});
+        FillRadial(cr, c, c, c, stops);
     }
-    Glow(cr, c, c, c * 0.5, tone::kWhite, alpha);
+}
+
+void Rays(cairo_t* cr, double size, int rays, Rgb color, double alpha) {
+    RayWedges(cr, size, rays, {{0, color, alpha}, {0.6, color, alpha * 0.5}, {1, color, 0}});
+    Glow(cr, size / 2, size / 2, size / 4, tone::kWhite, alpha);
 }
 
 }  // namespace assetgen::art

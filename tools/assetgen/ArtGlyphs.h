@@ -38,6 +38,9 @@ void WavyWord(cairo_t* cr, const std::string& text, double cx, double baseline, 
               Rgb top, Rgb bottom, double outline);
 // A title band of w x h centred on (cx, cy) with notched tails behind its ends.
 void Ribbon(cairo_t* cr, double cx, double cy, double w, double h, Rgb band, Rgb tails);
+// `rays` wedges from the middle of a size x size picture to its edge, each filled with a radial
+// gradient of `stops` from the middle.
+void RayWedges(cairo_t* cr, double size, int rays, std::initializer_list<Stop> stops);
 // Soft rays from the middle of a size x size picture, fading out towards the edge.
 void Rays(cairo_t* cr, double size, int rays, Rgb color, double alpha);
 

@@ -89,17 +89,8 @@ void RewardTitle(cairo_t* cr, const char* text, Rgb band, Rgb letters) {
 // Rays that start away from the middle and fade out towards the edge: they frame what stands in
 // the middle (the gift, then the doll) without washing it out.
 void HaloRays(cairo_t* cr, double size, int rays, Rgb color, double alpha) {
-    const double c = size / 2;
-    for (int i = 0; i < rays; ++i) {
-        const double a0 = i * 2 * M_PI / rays, a1 = a0 + M_PI / rays;
-        cairo_new_path(cr);
-        cairo_move_to(cr, c, c);
-        cairo_line_to(cr, c + c * std::cos(a0), c + c * std::sin(a0));
-        cairo_line_to(cr, c + c * std::cos(a1), c + c * std::sin(a1));
-        cairo_close_path(cr);
-        FillRadial(cr, c, c, c,
-                   {{0, color, 0}, {0.3, color, alpha * 0.4}, {0.55, color, alpha}, {1, color, 0}});
-    }
+    RayWedges(cr, size, rays,
+              {{0, color, 0}, {0.3, color, alpha * 0.4}, {0.55, color, alpha}, {1, color, 0}});
 }
 
 // A soft glow with twinkles: what shines out of the closed gift.

@@ -98,16 +98,7 @@ void Versus(cairo_t* cr) {
 
 void Light(cairo_t* cr) {
     const double size = 620, c = size / 2;
-    const int rays = 16;
-    for (int i = 0; i < rays; ++i) {
-        const double a0 = i * 2 * M_PI / rays, a1 = a0 + M_PI / rays;
-        cairo_new_path(cr);
-        cairo_move_to(cr, c, c);
-        cairo_line_to(cr, c + c * std::cos(a0), c + c * std::sin(a0));
-        cairo_line_to(cr, c + c * std::cos(a1), c + c * std::sin(a1));
-        cairo_close_path(cr);
-        FillRadial(cr, c, c, c, {{0, tone::kButter, 0.6}, {0.6, tone::kButter, 0.25}, {1, tone::kButter, 0}});
-    }
+    RayWedges(cr, size, 16, {{0, tone::kButter, 0.6}, {0.6, tone::kButter, 0.25}, {1, tone::kButter, 0}});
     Glow(cr, c, c, c * 0.55, kWhite, 0.6);
 }
 
