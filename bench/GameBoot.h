@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <iterator>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,8 @@
 #include "foundation/DataBaseManager.h"
 #include "foundation/GameServices.h"
 #include "shell/LoadingScreen.h"
-#include "shell/TransitionUI.h"
 #include "shell/StagePictureLoader.h"
+#include "shell/TransitionUI.h"
 #include "shell/UIManager.h"
 #include "tests/support/harness/GameHarness.h"
 
@@ -38,6 +39,16 @@ inline double Percentile(std::vector<double> sorted, double p) {
     const size_t lo = static_cast<size_t>(at);
     const size_t hi = std::min(lo + 1, sorted.size() - 1);
     return sorted[lo] + (sorted[hi] - sorted[lo]) * (at - static_cast<double>(lo));
+}
+
+// The frame times' median, 99th percentile, mean and longest as the benchmark's counters.
+inline void ReportFrameTimes(benchmark::State& state, const std::vector<double>& frameMs) {
+    if (frameMs.empty())
+        return;
+    state.counters["p50_ms"] = Percentile(frameMs, 0.50);
+    state.counters["p99_ms"] = Percentile(frameMs, 0.99);
+    state.counters["mean_ms"] = std::accumulate(frameMs.begin(), frameMs.end(), 0.0) / frameMs.size();
+    state.counters["max_ms"] = *std::max_element(frameMs.begin(), frameMs.end());
 }
 
 inline constexpr const char* kHomeButtons[] = {"HomeBattleBtn",      "HomeAvatarBtn",      "HomeSettingBtn",

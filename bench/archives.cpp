@@ -22,22 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using benchgame::Clock;
 
-double Percentile(std::vector<double> sorted, double p) {
-    std::sort(sorted.begin(), sorted.end());
-    const double at = p * static_cast<double>(sorted.size() - 1);
-    const size_t lo = static_cast<size_t>(at);
-    const size_t hi = std::min(lo + 1, sorted.size() - 1);
-    return sorted[lo] + (sorted[hi] - sorted[lo]) * (at - static_cast<double>(lo));
-}
-
-void Report(benchmark::State& state, const std::vector<double>& ms) {
-    if (ms.empty())
-        return;
-    state.counters["p50_ms"] = Percentile(ms, 0.50);
-    state.counters["p99_ms"] = Percentile(ms, 0.99);
-    state.counters["max_ms"] = *std::max_element(ms.begin(), ms.end());
-}
-
 class ArchivesGame : public benchgame::Game {
   public:
     using Game::Game;
@@ -115,7 +99,7 @@ void BM_OpenArchives(benchmark::State& state) {
             return;
         }
     }
-    Report(state, ms);
+    benchgame::ReportFrameTimes(state, ms);
 }
 
 void BM_FlingArchives(benchmark::State& state) {
@@ -148,7 +132,7 @@ void BM_FlingArchives(benchmark::State& state) {
         ms.push_back(benchgame::Ms(Clock::now() - t0));
     }
     state.counters["views"] = static_cast<double>(list->CellViewCount());
-    Report(state, ms);
+    benchgame::ReportFrameTimes(state, ms);
 }
 
 BENCHMARK(BM_OpenArchives)->Arg(100)->Arg(10000)->Iterations(30)->Unit(benchmark::kMillisecond);

@@ -15,7 +15,6 @@
 namespace {
 
 using benchgame::Clock;
-using benchgame::Percentile;
 
 constexpr int kDrawFrames = 300;   // 5 s: the run, the choice and the blinking before the start
 constexpr int kIntroFrames = 180;  // 3 s: the whole intro up to the split
@@ -42,15 +41,6 @@ class BattleGame : public benchgame::Game {
         return intro && intro->GetNode().ActiveInHierarchy();
     }
 };
-
-void Report(benchmark::State& state, const std::vector<double>& frameMs) {
-    if (frameMs.empty())
-        return;
-    state.counters["p50_ms"] = Percentile(frameMs, 0.50);
-    state.counters["p99_ms"] = Percentile(frameMs, 0.99);
-    state.counters["mean_ms"] = std::accumulate(frameMs.begin(), frameMs.end(), 0.0) / frameMs.size();
-    state.counters["max_ms"] = *std::max_element(frameMs.begin(), frameMs.end());
-}
 
 // Boots, leaves home by its battle button and steps until `ready`; false with the reason set.
 bool ReachBattle(benchmark::State& state, BattleGame& game, bool (BattleGame::*ready)(), double maxSeconds) {
@@ -85,7 +75,7 @@ void BM_DrawFrame(benchmark::State& state) {
         state.SkipWithError("the draw was not what was timed");
         return;
     }
-    Report(state, frameMs);
+    benchgame::ReportFrameTimes(state, frameMs);
 }
 
 void BM_IntroFrame(benchmark::State& state) {
@@ -103,7 +93,7 @@ void BM_IntroFrame(benchmark::State& state) {
         state.SkipWithError("the intro left while frames were timed");
         return;
     }
-    Report(state, frameMs);
+    benchgame::ReportFrameTimes(state, frameMs);
 }
 
 BENCHMARK(BM_DrawFrame)->Args({1080, 1920})->Iterations(kDrawFrames)->Unit(benchmark::kMillisecond);

@@ -7,7 +7,7 @@
 namespace {
 
 class Spinner : public engine::Component {
-public:
+  public:
     void Update() override {
         angle += static_cast<float>(GetScene().GetTime().deltaTime) * 90.0f;
         GetNode().SetLocalEulerAngles({0, 0, angle});

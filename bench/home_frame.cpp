@@ -90,12 +90,7 @@ void TimeFrames(benchmark::State& state, HomeGame& game, Check stillThere) {
         state.SkipWithError("the screen was left while frames were timed");
         return;
     }
-    if (frameMs.empty())
-        return;
-    state.counters["p50_ms"] = Percentile(frameMs, 0.50);
-    state.counters["p99_ms"] = Percentile(frameMs, 0.99);
-    state.counters["mean_ms"] = std::accumulate(frameMs.begin(), frameMs.end(), 0.0) / frameMs.size();
-    state.counters["max_ms"] = *std::max_element(frameMs.begin(), frameMs.end());
+    benchgame::ReportFrameTimes(state, frameMs);
     const engine::RenderStats& stats = game.Renderer().FrameStats();
     state.counters["draws_asked"] = stats.submissions;  // one SDL call each before batching
     state.counters["sdl_calls"] = stats.sdlCalls;

@@ -15,7 +15,6 @@
 namespace {
 
 using benchgame::Clock;
-using benchgame::Percentile;
 
 constexpr double kFrom = 7.0;  // the second spark is about to fly
 constexpr int kFrames = 150;   // to 9.5 s: the landings and the counters' end
@@ -77,10 +76,7 @@ void BM_ScoringFrame(benchmark::State& state) {
         state.SkipWithError("the judging was not what was timed");
         return;
     }
-    state.counters["p50_ms"] = Percentile(frameMs, 0.50);
-    state.counters["p99_ms"] = Percentile(frameMs, 0.99);
-    state.counters["mean_ms"] = std::accumulate(frameMs.begin(), frameMs.end(), 0.0) / frameMs.size();
-    state.counters["max_ms"] = *std::max_element(frameMs.begin(), frameMs.end());
+    benchgame::ReportFrameTimes(state, frameMs);
     state.counters["counting_frames"] = counted;
     const engine::RenderStats& stats = game.Renderer().FrameStats();
     state.counters["sdl_calls"] = stats.sdlCalls;
