@@ -51,6 +51,8 @@ void BM_StartupFirstFrame(benchmark::State& state) {
 }
 
 void BM_StartupToHome(benchmark::State& state) {
+    // VELMORA_BENCH_FRAMES=1 lists every frame over 16 ms on the way to home, to find which one it is.
+    static const bool listSlowFrames = std::getenv("VELMORA_BENCH_FRAMES") != nullptr;
     const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
     double bootMs = 0, framesMs = 0, longestMs = 0;
     int frames = 0, longestAt = 0, over33 = 0;
@@ -78,7 +80,7 @@ void BM_StartupToHome(benchmark::State& state) {
             framesMs += ms;
             if (ms > 33)
                 ++over33;
-            if (std::getenv("VELMORA_BENCH_FRAMES") && ms > 16)
+            if (listSlowFrames && ms > 16)
                 std::fprintf(stderr, "frame %d: %.1f ms\n", frames, ms);
             if (ms > longestMs) {
                 longestMs = ms;
