@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -31,8 +32,14 @@ void RenderContext::DrawTriangles(const Texture* texture, std::span<const Vertex
     ++stats_.submissions;
     SDL_Texture* sdlTexture = texture ? texture->Sdl() : nullptr;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;  // flat colour always blends (Renderer sets it)
-    if (sdlTexture)
+    if (sdlTexture) {
         SDL_GetTextureBlendMode(sdlTexture, &blend);
+        // An opaque picture under an opaque tint covers what is below: writing it is cheaper than
+        // blending it, above all for a full-screen background.
+        if (blend == SDL_BLENDMODE_BLEND && texture->Opaque() &&
+            std::all_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return v.color.a == 255; }))
+            blend = SDL_BLENDMODE_NONE;
+    }
     if (!batchVertices_.empty() && (sdlTexture != batchTexture_ || static_cast<int>(blend) != batchBlend_))
         Flush();
     batchTexture_ = sdlTexture;
@@ -65,6 +72,13 @@ void RenderContext::Flush() {
     }
     if (!batchTexture_)
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // SDL takes a texture's blend mode when the draw is queued, so it can be lent for this one.
+    SDL_BlendMode textureBlend = SDL_BLENDMODE_BLEND;
+    if (batchTexture_)
+        SDL_GetTextureBlendMode(batchTexture_, &textureBlend);
+    const bool lend = batchTexture_ && static_cast<int>(textureBlend) != batchBlend_;
+    if (lend)
+        SDL_SetTextureBlendMode(batchTexture_, static_cast<SDL_BlendMode>(batchBlend_));
     if (observer_)
         observer_->OnBatch(batchTexture_, vertices, indices);
     const Vertex& first = vertices.front();
@@ -73,6 +87,8 @@ void RenderContext::Flush() {
                           reinterpret_cast<const SDL_Color*>(&first.color), stride, &first.uv.x, stride,
                           static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()),
                           sizeof(int));
+    if (lend)
+        SDL_SetTextureBlendMode(batchTexture_, textureBlend);
     ++stats_.sdlCalls;
     stats_.triangles += static_cast<int>(indices.size() / 3);
     batchVertices_.clear();

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+#include <cstddef>
+
 namespace engine {
 
 namespace {
@@ -46,6 +49,16 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surfac
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, rgba);
     const int width = rgba->w, height = rgba->h;
+    // A decoder's format without alpha (a JPEG) is opaque as it stands; large pictures with alpha
+    // are scanned once here, where their pixels are at hand.
+    const bool sourceHasAlpha = SDL_ISPIXELFORMAT_ALPHA(surface->format->format) || surface->format->palette;
+    std::unique_ptr<AlphaCoverage> coverage;
+    if (texture && sourceHasAlpha && int64_t{width} * height >= kCoverageMinTexels &&
+        SDL_LockSurface(rgba) == 0) {
+        coverage = std::make_unique<AlphaCoverage>(
+            AlphaCoverage::Of(static_cast<const uint8_t*>(rgba->pixels), width, height, rgba->pitch));
+        SDL_UnlockSurface(rgba);
+    }
     if (rgba != surface)
         SDL_FreeSurface(rgba);
     if (!texture) {
@@ -53,7 +66,52 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surfac
                       SDL_GetError());
         return nullptr;
     }
-    return std::make_shared<Texture>(texture, width, height, std::move(name));
+    auto made = std::make_shared<Texture>(texture, width, height, std::move(name));
+    made->opaque_ = !sourceHasAlpha || (coverage && coverage->opaque);
+    made->coverage_ = std::move(coverage);
+    return made;
+}
+
+AlphaCoverage AlphaCoverage::Of(const uint8_t* rgba, int width, int height, int pitch) {
+    AlphaCoverage c;
+    if (width <= 0 || height <= 0)
+        return c;
+    c.columns = (width + kCell - 1) / kCell;
+    c.rows = (height + kCell - 1) / kCell;
+    c.filled.assign(static_cast<size_t>(c.columns) * c.rows, 0);
+    c.opaque = true;
+    // A cell counts as shown when a texel within one texel of it has alpha: filtering reads one
+    // texel over the edge, so such a neighbour of a drawn cell is not quite clear. First per texel
+    // row and cell column, then over the rows of each cell.
+    std::vector<uint8_t> rowShows(static_cast<size_t>(height) * c.columns, 0);
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* row = rgba + static_cast<ptrdiff_t>(y) * pitch;
+        uint8_t* shows = &rowShows[static_cast<size_t>(y) * c.columns];
+        for (int x = 0; x < width; ++x) {
+            const uint8_t a = row[x * 4 + 3];
+            if (a == 255)
+                continue;
+            c.opaque = false;
+            break;
+        }
+        for (int k = 0; k < c.columns; ++k) {
+            const int x0 = std::max(0, k * kCell - 1), x1 = std::min(width, (k + 1) * kCell + 1);
+            for (int x = x0; x < x1; ++x)
+                if (row[x * 4 + 3] != 0) {
+                    shows[k] = 1;
+                    break;
+                }
+        }
+    }
+    for (int r = 0; r < c.rows; ++r) {
+        const int y0 = std::max(0, r * kCell - 1), y1 = std::min(height, (r + 1) * kCell + 1);
+        for (int y = y0; y < y1; ++y)
+            for (int k = 0; k < c.columns; ++k)
+                c.filled[static_cast<size_t>(r * c.columns + k)] |=
+                    rowShows[static_cast<size_t>(y) * c.columns + k];
+    }
+    c.partial = std::find(c.filled.begin(), c.filled.end(), 0) != c.filled.end();
+    return c;
 }
 
 Sprite Sprite::Whole(std::shared_ptr<Texture> texture) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Math.h"
 
@@ -11,6 +12,23 @@ struct SDL_Renderer;
 struct SDL_Surface;
 
 namespace engine {
+
+// Which parts of a large picture have any alpha, on a coarse grid of texel cells, so a mostly
+// clear picture (a light cone, a vignette's hole) can be drawn without filling its empty parts.
+struct AlphaCoverage {
+    static constexpr int kCell = 32;  // texels a cell is wide and tall (the last ones may be less)
+    int columns = 0;
+    int rows = 0;
+    std::vector<uint8_t> filled;  // row-major, top row first: a texel of the cell, or its 1-texel rim, shows
+    bool opaque = false;          // every texel has full alpha
+    bool partial = false;         // some cell is clear
+
+    bool Filled(int column, int row) const {
+        return filled[static_cast<size_t>(row * columns + column)] != 0;
+    }
+    // From straight-alpha RGBA32 pixels.
+    static AlphaCoverage Of(const uint8_t* rgba, int width, int height, int pitch);
+};
 
 // A GPU (or software renderer) picture. Owns its SDL_Texture.
 class Texture {
@@ -28,6 +46,12 @@ class Texture {
     int Width() const { return width_; }
     int Height() const { return height_; }
     const std::string& Name() const { return name_; }
+    // Every texel has full alpha (a picture without an alpha channel, or with it all full): drawn
+    // without blending when its tint is opaque too.
+    bool Opaque() const { return opaque_; }
+    // For pictures uploaded from a surface and at least kCoverageMinTexels large; null otherwise.
+    const AlphaCoverage* Coverage() const { return coverage_.get(); }
+    static constexpr int kCoverageMinTexels = 256 * 256;
 
     // Textures alive now and their pixels at 4 bytes each (what a memory report counts).
     struct Totals {
@@ -41,6 +65,8 @@ class Texture {
     int width_;
     int height_;
     std::string name_;
+    bool opaque_ = false;
+    std::unique_ptr<const AlphaCoverage> coverage_;
 };
 
 // A region of a texture placed in the world at 100 pixels a unit (by default) around its pivot.

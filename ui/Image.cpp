@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/RenderContext.h"
+#include "engine/Texture.h"
 #include "ui/RectTransform.h"
 
 namespace ui {
@@ -75,7 +76,44 @@ void Image::DrawUI(UiDrawContext& context) {
             }
         }
     }
-    DrawQuad(context, DrawnRect(), uv);
+    const Rect drawn = DrawnRect();
+    if (type == Type::Simple && sprite.texture && sprite.texture->Coverage() &&
+        sprite.texture->Coverage()->partial && uv.x == 0 && uv.y == 0 && uv.width == 1 && uv.height == 1 &&
+        DrawCovered(context, drawn, *sprite.texture->Coverage()))
+        return;
+    DrawQuad(context, drawn, uv);
+}
+
+bool Image::DrawCovered(UiDrawContext& context, const Rect& r, const engine::AlphaCoverage& coverage) {
+    // Upright only: upright quads land on whole pixels, so the pieces meet without a seam or an
+    // overlap (an overlap of a see-through picture would show as a line).
+    Vec2 p[4];
+    CornersToPixels(context, r, p);
+    if (!(p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y))
+        return false;
+    const float tw = static_cast<float>(sprite.texture->Width());
+    const float th = static_cast<float>(sprite.texture->Height());
+    constexpr int kCell = engine::AlphaCoverage::kCell;
+    for (int row = 0; row < coverage.rows; ++row) {
+        const float v0 = static_cast<float>(row * kCell) / th;
+        const float v1 = std::min(th, static_cast<float>((row + 1) * kCell)) / th;
+        for (int k = 0; k < coverage.columns;) {
+            if (!coverage.Filled(k, row)) {
+                ++k;
+                continue;
+            }
+            int end = k + 1;
+            while (end < coverage.columns && coverage.Filled(end, row)) ++end;
+            const float u0 = static_cast<float>(k * kCell) / tw;
+            const float u1 = std::min(tw, static_cast<float>(end * kCell)) / tw;
+            // Texture rows run top down, canvas y up.
+            const Rect piece{r.x + r.width * u0, r.y + r.height * (1 - v1), r.width * (u1 - u0),
+                             r.height * (v1 - v0)};
+            DrawQuad(context, piece, {u0, v0, u1 - u0, v1 - v0});
+            k = end;
+        }
+    }
+    return true;
 }
 
 void Image::DrawSliced(UiDrawContext& context, const engine::Rect& r) {

@@ -24,6 +24,10 @@ class Image : public Graphic {
   private:
     void DrawQuad(UiDrawContext& context, const engine::Rect& local, const engine::Rect& uv);
     void DrawSliced(UiDrawContext& context, const engine::Rect& local);
+    // A large, partly clear picture drawn as the strips of cells that show; false (nothing drawn)
+    // when it does not stand upright on the screen.
+    bool DrawCovered(UiDrawContext& context, const engine::Rect& local,
+                     const engine::AlphaCoverage& coverage);
 };
 
 }  // namespace ui

@@ -306,6 +306,35 @@ TEST_F(RenderSceneTest, TintAndAlphaBlendOverTheBackground) {
     }
 }
 
+TEST_F(RenderSceneTest, AnOpaquePictureCoversWithoutBlendingUnlessItsTintIsSeeThrough) {
+    // A picture without an alpha channel, as a decoded JPEG comes.
+    SurfacePtr rgb(SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 24, SDL_PIXELFORMAT_RGB24));
+    ASSERT_TRUE(rgb);
+    SDL_FillRect(rgb.get(), nullptr, SDL_MapRGB(rgb->format, 0, 0, 255));
+    auto picture = Texture::FromSurface(renderer_->Sdl(), rgb.get(), "jpeg");
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(picture->Opaque());
+    EXPECT_FALSE(Solid({0, 0, 255, 255})->Opaque()) << "a small picture with alpha is not scanned";
+
+    struct Case {
+        const char* name;
+        float alpha;
+        Rgb expected;
+    };
+    for (const Case& c :
+         {Case{"opaque tint covers", 1, kBlue}, Case{"see-through tint blends", 0.5f, {20, 20, 148}}}) {
+        SCOPED_TRACE(c.name);
+        NewScene();
+        AddCamera();
+        AddSprite(Sprite::Whole(picture))->color = {1, 1, 1, c.alpha};
+        const Pixels p = Render();
+        EXPECT_TRUE(Near(p.At(540, 960), c.expected, 3)) << p.At(540, 960);
+        SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+        SDL_GetTextureBlendMode(picture->Sdl(), &mode);
+        EXPECT_EQ(mode, SDL_BLENDMODE_BLEND) << "the texture keeps its own mode after the draw";
+    }
+}
+
 TEST_F(RenderSceneTest, CullingMaskChoosesTheLayersACameraDraws) {
     struct Case {
         const char* name;
