@@ -3,7 +3,10 @@
 #include <spdlog/spdlog.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -44,6 +47,64 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Scripted input goes into SDL's queue, so the next frame reads it as it reads the real thing.
+void PushKey(engine::Key key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key == engine::Key::Return      ? SDLK_RETURN
+                       : key == engine::Key::Backspace ? SDLK_BACKSPACE
+                                                       : SDLK_ESCAPE;
+    SDL_PushEvent(&e);
+}
+
+// SDL drops text events while no field has started text input, as a keyboard's typing would be.
+void PushText(const std::string& utf8) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    constexpr size_t room = sizeof(e.text.text) - 1;
+    for (size_t at = 0; at < utf8.size();) {
+        size_t end = std::min(utf8.size(), at + room);
+        while (end < utf8.size() && end > at && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80)
+            --end;  // not inside a character
+        std::memset(e.text.text, 0, sizeof(e.text.text));
+        std::memcpy(e.text.text, utf8.data() + at, end - at);
+        SDL_PushEvent(&e);
+        at = end;
+    }
+}
+
+void PushPointer(CoreUI::ScriptPointer phase, engine::Vec2 pixel) {
+    SDL_Event e{};
+    const int x = static_cast<int>(std::lround(pixel.x)), y = static_cast<int>(std::lround(pixel.y));
+    if (phase == CoreUI::ScriptPointer::Move) {
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = x;
+        e.motion.y = y;
+        e.motion.state = SDL_BUTTON_LMASK;
+    } else {
+        e.type = phase == CoreUI::ScriptPointer::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = phase == CoreUI::ScriptPointer::Down ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    SDL_PushEvent(&e);
+}
+
+void PushWheel(engine::Vec2 notches, engine::Vec2 pixel) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.x = static_cast<Sint32>(notches.x);
+    e.wheel.y = static_cast<Sint32>(notches.y);
+    e.wheel.preciseX = notches.x;
+    e.wheel.preciseY = notches.y;
+    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    e.wheel.mouseX = static_cast<Sint32>(std::lround(pixel.x));
+    e.wheel.mouseY = static_cast<Sint32>(std::lround(pixel.y));
+    SDL_PushEvent(&e);
+}
+
 fs::path ExecutableDir() {
     char* base = SDL_GetBasePath();
     fs::path dir = base ? fs::path(base) : fs::current_path();
@@ -79,8 +140,9 @@ int main(int argc, char** argv) {
     cli.add_option("--demo", demoName, "Show a developer showcase instead of the game: doll, ui or engine")
         ->check(CLI::IsMember({"doll", "ui", "engine"}));
     fs::path scriptFile;
-    cli.add_option("--script", scriptFile,
-                   "Play a script against the game (wait, tap, tap-at, screenshot, log)")
+    cli.add_option(
+           "--script", scriptFile,
+           "Play a script against the game (wait, tap, tap-at, drag, wheel, key, type, screenshot, log)")
         ->check(CLI::ExistingFile);
     std::optional<uint32_t> monkeySeed;
     cli.add_option("--monkey", monkeySeed,
@@ -125,8 +187,7 @@ int main(int argc, char** argv) {
     }
 
     // The big pictures decode on worker threads while the window and its renderer start.
-    auto prefetch =
-        std::make_shared<engine::PicturePrefetch>(CoreUI::BootPictures(options.files));
+    auto prefetch = std::make_shared<engine::PicturePrefetch>(CoreUI::BootPictures(options.files));
     std::string error;
     auto app = platform::Application::Create(options, error);
     if (!app) {
@@ -182,6 +243,10 @@ int main(int argc, char** argv) {
                 driver.tap = [&app, &scene](engine::Vec2 pixel) {
                     app->QueueTap(pixel.x, pixel.y, scene.GetTime().frameCount + 1);
                 };
+                driver.pointer = PushPointer;
+                driver.wheel = PushWheel;
+                driver.key = PushKey;
+                driver.type = PushText;
                 driver.screenshot = [&app](const fs::path& file) { return app->SaveScreenshot(file); };
                 driver.finish = [&app, &scriptExit](int code) {
                     scriptExit = code;
@@ -195,12 +260,7 @@ int main(int argc, char** argv) {
                 driver.tap = [&app, &scene](engine::Vec2 pixel) {
                     app->QueueTap(pixel.x, pixel.y, scene.GetTime().frameCount + 1);
                 };
-                driver.back = [] {
-                    SDL_Event key{};
-                    key.type = SDL_KEYDOWN;
-                    key.key.keysym.sym = SDLK_ESCAPE;
-                    SDL_PushEvent(&key);
-                };
+                driver.back = [] { PushKey(engine::Key::Escape); };
                 scene.CreateNode("Monkey")->AddComponent<CoreUI::MonkeyRunner>(*monkeySeed,
                                                                                std::move(driver));
             }

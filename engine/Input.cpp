@@ -9,6 +9,7 @@ void Input::BeginFrame() {
     released_ = false;
     keys_ = 0;
     text_.clear();
+    wheel_ = {};
 }
 
 void Input::PointerDown(Vec2 position) {
@@ -66,8 +67,33 @@ void Input::HandleEvent(const SDL_Event& e, int windowWidth, int windowHeight) {
                 PointerUp({e.tfinger.x * windowWidth, e.tfinger.y * windowHeight});
             }
             break;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID)
+                break;
+#if SDL_VERSION_ATLEAST(2, 0, 18)
+            Vec2 notches{e.wheel.preciseX, e.wheel.preciseY};  // fractions from touchpads
+#else
+            Vec2 notches{static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)};
+#endif
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED)
+                notches = notches * -1.0f;
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+            // The wheel turns where the mouse is, even before it has moved in this window.
+            position_ = {static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY)};
+#endif
+            AddWheel(notches);
+            break;
+        }
+        case SDL_KEYUP:
+            if (e.key.keysym.sym == SDLK_LSHIFT || e.key.keysym.sym == SDLK_RSHIFT)
+                shift_ = false;
+            break;
         case SDL_KEYDOWN:
             switch (e.key.keysym.sym) {
+                case SDLK_LSHIFT:
+                case SDLK_RSHIFT:
+                    shift_ = true;
+                    break;
                 case SDLK_ESCAPE:
                 case SDLK_AC_BACK:
                     KeyDown(Key::Escape);

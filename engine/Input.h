@@ -24,6 +24,11 @@ class Input {
     void PointerUp(Vec2 position);
     void KeyDown(Key key);
     void AddText(const std::string& utf8) { text_ += utf8; }
+    // Wheel notches: x to the right, y away from the player (up the page).
+    void AddWheel(Vec2 notches) { wheel_ += notches; }
+    void SetShiftHeld(bool held) { shift_ = held; }
+    // A key's effect is taken (a focused field ended editing on Enter): nobody else acts on it.
+    void UseKey(Key key) { keys_ &= ~(1u << static_cast<unsigned>(key)); }
 
     bool PointerPressed() const { return pressed_; }  // went down this frame
     bool PointerHeld() const { return held_; }
@@ -31,6 +36,8 @@ class Input {
     Vec2 PointerPosition() const { return position_; }
     bool KeyPressed(Key key) const { return keys_ & (1u << static_cast<unsigned>(key)); }
     const std::string& Text() const { return text_; }  // text typed this frame
+    Vec2 Wheel() const { return wheel_; }              // wheel turned this frame
+    bool ShiftHeld() const { return shift_; }
 
   private:
     bool pressed_ = false;
@@ -40,6 +47,8 @@ class Input {
     int64_t finger_ = -1;  // touch finger that owns the pointer
     uint32_t keys_ = 0;
     std::string text_;
+    Vec2 wheel_{};
+    bool shift_ = false;
 };
 
 }  // namespace engine

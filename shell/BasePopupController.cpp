@@ -45,6 +45,10 @@ void BasePopupController::ClosePopup(Action act) {
     }
 }
 
+ui::Button* BasePopupController::BackButton() const {
+    return closeBtn.Get();
+}
+
 bool BasePopupController::IsScaling() {
     return isScaling;
 }

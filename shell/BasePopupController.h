@@ -1,11 +1,12 @@
 #pragma once
 // Base of every popup: a dark backdrop that fades to MAX_FADE, a panel that zooms in and out in
-// DURATION seconds, and an optional close button.
+// DURATION seconds, and an optional close button (its back button for the Escape key).
 #include <functional>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/TweenManager.h"
+#include "shell/KeyButtons.h"
 
 namespace engine {
 class Node;
@@ -17,7 +18,7 @@ class Image;
 
 namespace CoreUI {
 
-class BasePopupController : public engine::Component {
+class BasePopupController : public engine::Component, public KeyButtons {
   public:
     using Action = std::function<void()>;
 
@@ -34,6 +35,8 @@ class BasePopupController : public engine::Component {
     virtual void Show();
     virtual void ClosePopup(Action act);
     virtual bool IsScaling();
+
+    ui::Button* BackButton() const override;
 
     void ZoomInContentRect(Action completedAct);
     void ZoomOutContentRect(Action act);

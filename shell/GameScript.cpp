@@ -2,7 +2,9 @@
 
 #include <spdlog/spdlog.h>
 
+#include <cctype>
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 #include "engine/Node.h"
@@ -27,7 +29,37 @@ std::string Trim(const std::string& s) {
 bool ParseNumber(const std::string& s, double& out) {
     const char* end = s.data() + s.size();
     auto [ptr, ec] = std::from_chars(s.data(), end, out);
-    return ec == std::errc{} && ptr == end;
+    return ec == std::errc{} && ptr == end && std::isfinite(out);
+}
+
+// Exactly `min` to `max` numbers separated by blanks.
+bool ParseNumbers(const std::string& s, size_t min, size_t max, std::vector<double>& out) {
+    out.clear();
+    std::istringstream in(s);
+    std::string word;
+    while (in >> word) {
+        double value = 0;
+        if (out.size() == max || !ParseNumber(word, value))
+            return false;
+        out.push_back(value);
+    }
+    return out.size() >= min;
+}
+
+std::optional<engine::Key> ParseKey(const std::string& name) {
+    std::string lower;
+    for (const char ch : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    if (lower == "escape")
+        return engine::Key::Escape;
+    if (lower == "enter")
+        return engine::Key::Return;
+    if (lower == "backspace")
+        return engine::Key::Backspace;
+    return std::nullopt;
+}
+
+engine::Vec2 Point(double x, double y) {
+    return {static_cast<float>(x), static_cast<float>(y)};
 }
 
 // Whether `node` is named by `path`: its own name is the last part, its ancestors the ones before.
@@ -78,6 +110,7 @@ std::optional<std::vector<ScriptCommand>> ParseGameScript(const std::string& tex
         const std::string rest = space == std::string::npos ? std::string{} : Trim(line.substr(space));
         ScriptCommand c;
         c.line = lineNo;
+        std::vector<double> n;
         auto fail = [&](const std::string& why) {
             error = "line " + std::to_string(lineNo) + ": " + why;
             return std::nullopt;
@@ -100,6 +133,32 @@ std::optional<std::vector<ScriptCommand>> ParseGameScript(const std::string& tex
             if (!extra.empty() || !ParseNumber(xs, x) || !ParseNumber(ys, y))
                 return fail("tap-at takes X Y in canvas units, got '" + rest + "'");
             c.at = {static_cast<float>(x), static_cast<float>(y)};
+        } else if (verb == "drag") {
+            c.kind = ScriptCommand::Kind::Drag;
+            if (!ParseNumbers(rest, 5, 5, n) || n[4] <= 0)
+                return fail("drag takes X1 Y1 X2 Y2 in canvas units and seconds above 0, got '" + rest + "'");
+            c.at = Point(n[0], n[1]);
+            c.to = Point(n[2], n[3]);
+            c.seconds = n[4];
+        } else if (verb == "wheel") {
+            c.kind = ScriptCommand::Kind::Wheel;
+            if (!ParseNumbers(rest, 2, 4, n) || n.size() == 3)
+                return fail("wheel takes DX DY notches and an optional X Y in canvas units, got '" + rest +
+                            "'");
+            c.to = Point(n[0], n[1]);
+            if (n.size() == 4)
+                c.at = Point(n[2], n[3]);
+        } else if (verb == "key") {
+            c.kind = ScriptCommand::Kind::Key;
+            const auto key = ParseKey(rest);
+            if (!key)
+                return fail("key takes Escape, Enter or Backspace, got '" + rest + "'");
+            c.key = *key;
+        } else if (verb == "type") {
+            c.kind = ScriptCommand::Kind::Type;
+            if (rest.empty())
+                return fail("type needs the text to type");
+            c.text = rest;
         } else if (verb == "screenshot") {
             c.kind = ScriptCommand::Kind::Screenshot;
             if (rest.empty())
@@ -163,8 +222,44 @@ void GameScriptRunner::Finish(int code) {
         driver_.finish(code);
 }
 
+engine::Routine GameScriptRunner::Drag(const ScriptCommand& c) {
+    const engine::Vec2 from = CanvasPointToPixel(GetScene(), c.at);
+    const engine::Vec2 to = CanvasPointToPixel(GetScene(), c.to);
+    driver_.pointer(ScriptPointer::Down, from);
+    co_await engine::NextFrame();
+    const double start = GetScene().GetTime().time;
+    for (;;) {
+        const double done = std::min(1.0, (GetScene().GetTime().time - start) / c.seconds);
+        driver_.pointer(ScriptPointer::Move, engine::Lerp(from, to, static_cast<float>(done)));
+        co_await engine::NextFrame();
+        if (done >= 1)
+            break;
+    }
+    driver_.pointer(ScriptPointer::Up, to);
+    co_await engine::NextFrame();
+}
+
 engine::Routine GameScriptRunner::Play() {
     for (const ScriptCommand& c : commands_) {
+        const bool drivable = [&] {
+            switch (c.kind) {
+                case ScriptCommand::Kind::Drag:
+                    return static_cast<bool>(driver_.pointer);
+                case ScriptCommand::Kind::Wheel:
+                    return static_cast<bool>(driver_.wheel);
+                case ScriptCommand::Kind::Key:
+                    return static_cast<bool>(driver_.key);
+                case ScriptCommand::Kind::Type:
+                    return static_cast<bool>(driver_.type);
+                default:
+                    return true;
+            }
+        }();
+        if (!drivable) {
+            spdlog::error("script line {}: this run cannot play that command", c.line);
+            Finish(1);
+            co_return;
+        }
         switch (c.kind) {
             case ScriptCommand::Kind::Wait:
                 co_await engine::WaitSeconds(c.seconds);
@@ -188,6 +283,21 @@ engine::Routine GameScriptRunner::Play() {
                 co_await engine::WaitFrames(2);
                 break;
             }
+            case ScriptCommand::Kind::Drag:
+                co_await Drag(c);
+                break;
+            case ScriptCommand::Kind::Wheel:
+                driver_.wheel(c.to, CanvasPointToPixel(GetScene(), c.at));
+                co_await engine::NextFrame();
+                break;
+            case ScriptCommand::Kind::Key:
+                driver_.key(c.key);
+                co_await engine::NextFrame();
+                break;
+            case ScriptCommand::Kind::Type:
+                driver_.type(c.text);
+                co_await engine::NextFrame();
+                break;
             case ScriptCommand::Kind::Screenshot:
                 co_await engine::WaitEndOfFrame();
                 if (!driver_.screenshot || !driver_.screenshot(c.text)) {

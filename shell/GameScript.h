@@ -3,6 +3,10 @@
 //   wait SECONDS       game time
 //   tap NAME           the element with that node name (or a/b/c path) that is visible and hit-testable
 //   tap-at X Y         canvas units, origin at the canvas centre, y up
+//   drag X1 Y1 X2 Y2 SECONDS   press, move every frame for that game time, release (canvas units)
+//   wheel DX DY [X Y]  wheel notches (x right, y up the page), over a canvas point (default centre)
+//   key NAME           Escape, Enter or Backspace, as the keyboard sends it
+//   type TEXT          into the focused field, as the keyboard's text arrives
 //   screenshot FILE    the frame as it is drawn
 //   log TEXT           a line in the game's log
 // Blank lines and lines starting with '#' are skipped. Used by the game binary (--script) and the
@@ -14,6 +18,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Input.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
 
@@ -24,11 +29,13 @@ class Canvas;
 namespace CoreUI {
 
 struct ScriptCommand {
-    enum class Kind { Wait, Tap, TapAt, Screenshot, Log };
+    enum class Kind { Wait, Tap, TapAt, Drag, Wheel, Key, Type, Screenshot, Log };
     Kind kind = Kind::Log;
     double seconds = 0;
-    std::string text;  // name, file or log text
-    engine::Vec2 at{};
+    std::string text;   // name, file, typed or log text
+    engine::Vec2 at{};  // canvas units
+    engine::Vec2 to{};  // drag: where it ends; wheel: the notches
+    engine::Key key = engine::Key::Escape;
     int line = 0;
 };
 
@@ -44,9 +51,16 @@ std::optional<engine::Vec2> TapPointOf(engine::Scene& scene, const engine::Node&
 // A canvas point (reference units, origin at the centre, y up) as a window pixel.
 engine::Vec2 CanvasPointToPixel(engine::Scene& scene, engine::Vec2 point);
 
-// What the runner needs from whoever drives the frames.
+enum class ScriptPointer { Down, Move, Up };
+
+// What the runner needs from whoever drives the frames. Each input arrives with the next frame,
+// through the path real input takes.
 struct ScriptDriver {
-    std::function<void(engine::Vec2 pixel)> tap;                   // press now, release next frame
+    std::function<void(engine::Vec2 pixel)> tap;  // press now, release next frame
+    std::function<void(ScriptPointer phase, engine::Vec2 pixel)> pointer;
+    std::function<void(engine::Vec2 notches, engine::Vec2 pixel)> wheel;
+    std::function<void(engine::Key key)> key;
+    std::function<void(const std::string& utf8)> type;
     std::function<bool(const std::filesystem::path&)> screenshot;  // after the current frame is drawn
     std::function<void(int exitCode)> finish;                      // the script ended (0) or failed (1)
 };
@@ -61,6 +75,7 @@ class GameScriptRunner : public engine::Component {
 
   private:
     engine::Routine Play();
+    engine::Routine Drag(const ScriptCommand& c);
     void Finish(int code);
 
     std::vector<ScriptCommand> commands_;

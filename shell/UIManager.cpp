@@ -184,6 +184,7 @@ void UIManager::DelayFrames(int frame, Action act) {
 
 void UIManager::Update() {
     // Touch feedback on every press anywhere, the loading screen included.
+    HandleKeys();
     engine::Input& input = GetNode().GetScene().GetInput();
     if (!input.PointerPressed())
         return;

@@ -326,6 +326,8 @@ class UIManager : public TSingleton<UIManager>, public LiveScreens, public Tavri
     void InitCatalog(const std::string& itemDataJson) override;
 
   private:
+    // Escape and Enter (UIManagerKeys.cpp).
+    void HandleKeys();
     void DelaySeconds(float time, Action act);
     void DelayFrames(int frame, Action act);
 };

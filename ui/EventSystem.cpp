@@ -29,6 +29,7 @@ template Component* FindHandler<IPointerDownHandler>(Node*);
 template Component* FindHandler<IPointerUpHandler>(Node*);
 template Component* FindHandler<IPointerClickHandler>(Node*);
 template Component* FindHandler<IDragHandler>(Node*);
+template Component* FindHandler<IScrollHandler>(Node*);
 
 EventSystem* EventSystem::Find(engine::Scene& scene) {
     return scene.FindObjectOfType<EventSystem>();
@@ -85,6 +86,8 @@ void EventSystem::Update() {
         Move(p);
     if (input.PointerReleased() && pressed_)
         Release(p);
+    if (input.Wheel() != Vec2{})
+        Scroll(p, input.Wheel(), input.ShiftHeld());
 }
 
 void EventSystem::Press(Vec2 position) {
@@ -152,6 +155,25 @@ void EventSystem::Release(Vec2 position) {
     pressHandler_.Reset();
     clickHandler_.Reset();
     dragHandler_.Reset();
+}
+
+void EventSystem::Scroll(Vec2 position, Vec2 notches, bool shift) {
+    const Canvas* canvas = nullptr;
+    Graphic* target = RaycastAll(position, &canvas);
+    if (!target)
+        return;
+    PointerEvent e{position, position, {0, 0}, canvas, false};
+    // Shift turns the wheel sideways; wheel down (y < 0) scrolls to the right, as on the desktop.
+    e.scrollDelta = shift ? Vec2{notches.x - notches.y, 0} : notches;
+    // A horizontal strip inside a vertical list lets the vertical wheel through to the list.
+    for (Node* at = &target->GetNode(); at;) {
+        Component* handler = FindHandler<IScrollHandler>(at);
+        if (!handler)
+            return;
+        if (auto* scroll = dynamic_cast<IScrollHandler*>(handler); scroll->OnScroll(e))
+            return;
+        at = handler->GetNode().Parent();
+    }
 }
 
 }  // namespace ui

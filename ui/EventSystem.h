@@ -18,7 +18,8 @@ class Graphic;
 
 // Routes the primary pointer to UI elements: press to the topmost raycast target of the topmost
 // canvas, click on release over the element pressed, drags past a threshold to the nearest drag
-// handler (which cancels the click when it is another element, as in a list of buttons).
+// handler (which cancels the click when it is another element, as in a list of buttons), and the
+// wheel to the nearest scroll handler under the pointer that can use it.
 class EventSystem : public engine::Component {
   public:
     static constexpr float kDragThresholdPixels = 10;
@@ -46,6 +47,7 @@ class EventSystem : public engine::Component {
     void Press(engine::Vec2 position);
     void Move(engine::Vec2 position);
     void Release(engine::Vec2 position);
+    void Scroll(engine::Vec2 position, engine::Vec2 notches, bool shift);
 
     std::vector<Canvas*> canvases_;
     engine::Ref<engine::Component> pressHandler_;  // IPointerDownHandler/UpHandler

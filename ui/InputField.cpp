@@ -284,9 +284,14 @@ void InputField::Update() {
         caret_ = text_.size();
     if (caret_ != caretBefore)
         RestartBlink();
-    if (input.KeyPressed(Key::Return)) {
-        DeactivateInputField();
-        return;
+    // Enter, or Escape as the phone's back key hides its keyboard, ends the edit and is used up:
+    // the popup around the field does not hear it.
+    for (const Key end : {Key::Return, Key::Escape}) {
+        if (input.KeyPressed(end)) {
+            input.UseKey(end);
+            DeactivateInputField();
+            return;
+        }
     }
     PlaceCaret();
 }

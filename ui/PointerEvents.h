@@ -13,6 +13,7 @@ struct PointerEvent {
     engine::Vec2 delta;              // moved since the last event
     const Canvas* canvas = nullptr;  // of the pressed element: converts pixels to canvas units
     bool dragging = false;
+    engine::Vec2 scrollDelta;  // wheel notches: x to the right, y up the page (Shift turns y into x)
 };
 
 // Handlers are found on the hit element or its nearest ancestor that implements them.
@@ -37,6 +38,12 @@ class IDragHandler {
     virtual void OnBeginDrag(PointerEvent& e) = 0;
     virtual void OnDrag(PointerEvent& e) = 0;
     virtual void OnEndDrag(PointerEvent& e) = 0;
+};
+// The wheel over an element: true when used; false passes it to the next handler up.
+class IScrollHandler {
+  public:
+    virtual ~IScrollHandler() = default;
+    virtual bool OnScroll(PointerEvent& e) = 0;
 };
 // The selected element (a focused input field) hears when a press lands elsewhere.
 class IDeselectHandler {

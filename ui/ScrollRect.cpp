@@ -245,6 +245,44 @@ void ScrollRect::OnEndDrag(PointerEvent&) {
     dragging_ = false;
 }
 
+bool ScrollRect::OnScroll(PointerEvent& e) {
+    RectTransform* c = content.Get();
+    if (!IsActiveAndEnabled() || !c || !ViewRect() || dragging_)
+        return false;
+    // Wheel up shows what is above (content down), wheel right what is to the right (content left).
+    EnsureLayout();
+    const Bounds b = ComputeBounds();
+    // Content that fits has nothing to show: the wheel goes on to a list around this one.
+    const bool alongX = horizontal && b.content.width > b.view.width + 0.5f;
+    const bool alongY = vertical && b.content.height > b.view.height + 0.5f;
+    const Vec2 notches{alongX ? e.scrollDelta.x : 0, alongY ? e.scrollDelta.y : 0};
+    if (notches == Vec2{})
+        return false;
+    const Vec2 step{-notches.x * kWheelStep * b.view.width, -notches.y * kWheelStep * b.view.height};
+    if (inertia && decelerationRate > 0 && decelerationRate < 1) {
+        // The speed whose glide, frame by frame as LateUpdate decays it, covers the step.
+        const float dt = static_cast<float>(GetScene().GetTime().deltaTime);
+        const float keep = dt > 0 ? std::pow(decelerationRate, dt) : 0;
+        const float perUnit = dt > 0 ? (1 - keep) / (dt * keep) : -std::log(decelerationRate);
+        velocity += step * perUnit;
+        return true;
+    }
+    // No glide: a step at once, held at the ends as a drag would be.
+    Vec2 position = c->AnchoredPosition() + step;
+    const Vec2 offset = CalculateOffset(b, step);
+    if (movementType == MovementType::Clamped) {
+        position += offset;
+    } else if (movementType == MovementType::Elastic) {
+        position += offset;
+        if (offset.x != 0)
+            position.x -= RubberDelta(offset.x, b.view.width);
+        if (offset.y != 0)
+            position.y -= RubberDelta(offset.y, b.view.height);
+    }
+    SetContentAnchoredPosition(position);
+    return true;
+}
+
 void ScrollRect::Update() {
     // A touch on the view catches content that is still gliding (buttons inside included).
     engine::Input& input = GetScene().GetInput();

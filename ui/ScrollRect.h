@@ -21,12 +21,14 @@ using ScrollEvent = engine::Event<engine::Vec2>;
 
 // Scrolls a content rectangle inside a viewport by dragging: the content follows the pointer,
 // keeps moving after release and slows down (inertia), and is pulled back when dragged or thrown
-// past its ends (elastic). Steps in LateUpdate with the scene's scaled delta time, after layout.
-// The viewport needs a raycast target under it (an Image, transparent is fine) to receive drags,
-// and a RectMask to clip; CreateScrollView builds that arrangement.
-class ScrollRect : public engine::Component, public IDragHandler {
+// past its ends (elastic). A wheel notch throws it one step (kWheelStep of the view) the same way. Steps in
+// LateUpdate with the scene's scaled delta time, after layout. The viewport needs a raycast target under it
+// (an Image, transparent is fine) to receive drags, and a RectMask to clip; CreateScrollView builds that
+// arrangement.
+class ScrollRect : public engine::Component, public IDragHandler, public IScrollHandler {
   public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
+    static constexpr float kWheelStep = 0.2f;  // of the view's length, per notch
 
     engine::Ref<RectTransform> content;
     engine::Ref<RectTransform> viewport;  // null: this node's own rectangle
@@ -59,6 +61,7 @@ class ScrollRect : public engine::Component, public IDragHandler {
     void OnBeginDrag(PointerEvent& e) override;
     void OnDrag(PointerEvent& e) override;
     void OnEndDrag(PointerEvent& e) override;
+    bool OnScroll(PointerEvent& e) override;
     void Update() override;
     void LateUpdate() override;
 

@@ -1,6 +1,7 @@
 #pragma once
 // The saved looks, newest first, two to a row, each to wear at home, edit again or delete.
 #include "engine/Ref.h"
+#include "shell/KeyButtons.h"
 #include "shell/ScreenContracts.h"
 #include "ui/Canvas.h"
 
@@ -13,8 +14,9 @@ namespace CoreUI {
 
 class ArchivesScroller;
 
-class ArchivesScreen : public ArchivesScreenBase {
+class ArchivesScreen : public ArchivesScreenBase, public KeyButtons {
   public:
+    ui::Button* BackButton() const override { return backBtn.Get(); }
     // Set on the template.
     engine::Ref<ui::Button> backBtn;
     engine::Ref<ArchivesScroller> archivesScroll;

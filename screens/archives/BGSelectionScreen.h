@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "shell/KeyButtons.h"
 #include "shell/ScreenContracts.h"
 
 namespace ui {
@@ -20,8 +21,9 @@ class BGSelectionItem;
 class CameraFrame;
 class PoseTab;
 
-class BGSelectionScreen : public BGSelectionScreenBase {
+class BGSelectionScreen : public BGSelectionScreenBase, public KeyButtons {
   public:
+    ui::Button* BackButton() const override { return backBtn.Get(); }
     // Set on the template.
     engine::Ref<ui::Button> backBtn, downloadBtn, saveBtn, poseBtn;
     engine::Ref<ui::ScrollRect> bgScroll;

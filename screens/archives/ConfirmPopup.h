@@ -11,6 +11,7 @@ namespace CoreUI {
 
 class ConfirmPopup : public ConfirmPopupBase {
   public:
+    ui::Button* MainButton() const override { return yesBtn.Get(); }
     // Set on the template.
     engine::Ref<ui::Button> yesBtn, noBtn;
 

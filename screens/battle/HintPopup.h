@@ -21,6 +21,7 @@ class RecommendItem;
 
 class HintPopup : public HintPopupBase {
   public:
+    ui::Button* MainButton() const override { return startBtn.Get(); }
     static constexpr float kOpponentDelay = 0.3f;
     static constexpr std::array<const char*, 10> Descriptions = {
         "Friends gather for the best time of our lives!",

@@ -11,6 +11,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Texture.h"
+#include "shell/KeyButtons.h"
 #include "shell/ScreenContracts.h"
 
 namespace engine {
@@ -30,8 +31,9 @@ class HeartUIController;
 class MoneyUIController;
 class RewardEffectController;
 
-class PKCompletedScreen : public PKCompletedScreenBase {
+class PKCompletedScreen : public PKCompletedScreenBase, public KeyButtons {
   public:
+    ui::Button* BackButton() const override { return homeBtn.Get(); }
     // Anchored positions, in reference units.
     static constexpr engine::Vec2 kCounterAway{190, -225}, kCounterIn{-150, -225};
     static constexpr engine::Vec2 kLidClosed{0, 55}, kLidOpen{0, 230};

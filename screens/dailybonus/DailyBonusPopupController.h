@@ -20,6 +20,7 @@ class DailyBonusItem;
 
 class DailyBonusPopupController : public DailyBonusPopupBase {
   public:
+    ui::Button* MainButton() const override { return receiveBtn.Get(); }
     // Set on the template.
     engine::Ref<ui::Button> receiveBtn;
     engine::Ref<engine::Node> adsGO;

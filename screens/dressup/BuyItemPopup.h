@@ -18,6 +18,7 @@ namespace CoreUI {
 
 class BuyItemPopup : public BuyItemPopupBase {
   public:
+    ui::Button* MainButton() const override { return coinBtn.Get(); }
     // Set on the template.
     engine::Ref<ui::Text> questionTxt;
     engine::Ref<ui::Text> usercoinTxt;

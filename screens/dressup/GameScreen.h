@@ -8,6 +8,7 @@
 #include "doll/CatalogRecords.h"
 #include "engine/Ref.h"
 #include "foundation/Config.h"
+#include "shell/KeyButtons.h"
 #include "shell/ScreenContracts.h"
 #include "shell/StageContracts.h"
 
@@ -38,8 +39,9 @@ struct HintItemData {
 // data is missing or malformed.
 std::vector<HintItemData> LoadHintData();
 
-class GameScreen : public GameScreenBase, public StageZoomScreen {
+class GameScreen : public GameScreenBase, public StageZoomScreen, public KeyButtons {
   public:
+    ui::Button* BackButton() const override { return backBtn.Get(); }
     using CategoryData = SimpleDoll::Tool::CategoryData;
     using ItemData = SimpleDoll::Tool::ItemData;
     using ItemPtr = SimpleDoll::Tool::ItemPtr;

@@ -23,6 +23,7 @@ class AvatarItem;
 
 class AvatarsPopup : public AvatarsPopupBase {
   public:
+    ui::Button* BackButton() const override { return trueCloseBtn.Get(); }
     static constexpr int kNameLimit = 8;  // characters
     // After the app comes back: the ad facade decides about its resume ad at 0.5 s, so the flag
     // that keeps it away outlives that decision.

@@ -22,6 +22,7 @@ class RankingPlayerItem;
 
 class RankingPopupController : public RankingPopupBase {
   public:
+    ui::Button* MainButton() const override { return battleBtn.Get(); }
     // Set on the template.
     std::vector<engine::Ref<TopRankingPlayerItem>> topPlayers;  // podium places, rank order
     std::vector<engine::Ref<RankingPlayerItem>> otherPlayers;   // list rows, top to bottom

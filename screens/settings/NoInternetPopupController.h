@@ -16,6 +16,7 @@ namespace CoreUI {
 
 class NoInternetPopupController : public BasePopupController {
   public:
+    ui::Button* MainButton() const override { return connectBtn.Get(); }
     static constexpr float kConnectCooldown = 0.5f;
 
     // Set on the template.

@@ -20,6 +20,11 @@ class RateView : public CoreUI::RateViewBase {
   public:
     static constexpr int kStarCount = 5;
     static constexpr int kStoreStar = 4;  // the fifth star, counted from 0
+
+    // Enter gives the fifth star, as the store asks.
+    ui::Button* MainButton() const override {
+        return starBtns.size() > kStoreStar ? starBtns[kStoreStar].Get() : nullptr;
+    }
     static constexpr const char* kDefaultPackageId = "com.velmora.dressup";
 
     // Set on the template.

@@ -89,3 +89,46 @@ TEST(Input, KeysAndTextLastOneFrame) {
     EXPECT_FALSE(in.KeyPressed(Key::Escape));
     EXPECT_TRUE(in.Text().empty());
 }
+
+TEST(Input, WheelAddsUpOverAFramePreciseAndUnflipped) {
+    auto wheel = [](float x, float y, Uint32 direction, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.which = which;
+        e.wheel.x = static_cast<Sint32>(x);
+        e.wheel.y = static_cast<Sint32>(y);
+        e.wheel.preciseX = x;
+        e.wheel.preciseY = y;
+        e.wheel.direction = direction;
+        e.wheel.mouseX = 30;
+        e.wheel.mouseY = 40;
+        return e;
+    };
+    Input in;
+    in.BeginFrame();
+    in.HandleEvent(wheel(0, -1, SDL_MOUSEWHEEL_NORMAL), 100, 100);
+    in.HandleEvent(wheel(0.25f, -0.5f, SDL_MOUSEWHEEL_NORMAL), 100, 100);  // a touchpad's fractions
+    in.HandleEvent(wheel(0, 1, SDL_MOUSEWHEEL_FLIPPED), 100, 100);         // natural scrolling
+    in.HandleEvent(wheel(0, 5, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID), 100, 100);
+    EXPECT_EQ(in.Wheel(), (Vec2{0.25f, -2.5f}));
+    EXPECT_EQ(in.PointerPosition(), (Vec2{30, 40})) << "the wheel turns where the mouse is";
+    in.BeginFrame();
+    EXPECT_EQ(in.Wheel(), Vec2{});
+}
+
+TEST(Input, ShiftIsHeldFromItsPressToItsRelease) {
+    auto key = [](Uint32 type, SDL_Keycode sym) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = sym;
+        return e;
+    };
+    Input in;
+    in.HandleEvent(key(SDL_KEYDOWN, SDLK_LSHIFT), 1, 1);
+    in.BeginFrame();
+    EXPECT_TRUE(in.ShiftHeld()) << "held across frames";
+    in.HandleEvent(key(SDL_KEYUP, SDLK_LSHIFT), 1, 1);
+    EXPECT_FALSE(in.ShiftHeld());
+    in.HandleEvent(key(SDL_KEYDOWN, SDLK_RSHIFT), 1, 1);
+    EXPECT_TRUE(in.ShiftHeld());
+}

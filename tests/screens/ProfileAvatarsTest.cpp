@@ -198,6 +198,49 @@ TEST(ProfileName, TheCloseButtonStoresWhatWasTypedUpToEightCharacters) {
     }
 }
 
+// The scripted mode's keyboard: the name field tapped, typed into and ended with Enter, the popup
+// closed with Escape, all from a script.
+TEST(ProfileName, AScriptTypesTheNameAndEscapeClosesThePopupKeepingIt) {
+    ProfileWorld w;
+    ASSERT_TRUE(w.ready) << w.game.Error();
+    std::string error;
+    auto script = CoreUI::ParseGameScript(
+        "tap HomeChangeAvatarBtn\n"
+        "wait 0.5\n"
+        "tap AvatarsNameInput\n"
+        "key Backspace\nkey Backspace\nkey Backspace\n"
+        "type Mia\n"
+        "key Enter\n"
+        "key Escape\n"
+        "wait 0.5\n",
+        error);
+    ASSERT_TRUE(script) << error;
+    CoreUI::ScriptDriver driver;
+    driver.tap = [&](engine::Vec2 pixel) { w.game.TapPixel(pixel); };
+    driver.key = [&](engine::Key key) {
+        w.game.NextFrameInput([key](engine::Input& in) { in.KeyDown(key); });
+    };
+    driver.type = [&](const std::string& text) {
+        w.game.NextFrameInput([text](engine::Input& in) { in.AddText(text); });
+    };
+    auto* runner = w.game.Scene().CreateNode("Script")->AddComponent<CoreUI::GameScriptRunner>(
+        std::move(*script), driver);
+    bool openAfterEnter = false;
+    ASSERT_TRUE(w.game.StepUntil(
+        [&] {
+            // Enter ended the edit but, used by the field, closed nothing.
+            if (w.Popup() && w.Popup()->GetNode().ActiveSelf() && !w.Input().IsFocused() &&
+                w.Input().text() == "Mia")
+                openAfterEnter = true;
+            return runner->Finished();
+        },
+        6));
+    EXPECT_EQ(runner->ExitCode(), 0);
+    EXPECT_TRUE(openAfterEnter);
+    EXPECT_FALSE(w.Popup()->GetNode().ActiveSelf()) << "Escape is the close button";
+    EXPECT_EQ(w.Db().GetDisplayName(), "Mia");
+}
+
 TEST(ProfileName, OnlyTheSettledCloseButtonStoresTheName) {
     ProfileWorld w;
     ASSERT_TRUE(w.ready) << w.game.Error();

@@ -12,15 +12,17 @@ namespace testsupport {
 // one batch per frame, and draws nothing.
 class ScriptedHost : public engine::FrameHost {
   public:
-    enum class Kind { Down, Move, Up };
+    enum class Kind { Down, Move, Up, Wheel };
     struct Event {
         Kind kind;
         engine::Vec2 position;
+        engine::Vec2 notches{};  // Wheel: turned with the pointer at `position`
     };
 
     // Events delivered together in the next frame that has none queued before them.
     void Queue(std::vector<Event> frameEvents) { frames_.push_back(std::move(frameEvents)); }
     void Tap(engine::Vec2 p) { Queue({{Kind::Down, p}, {Kind::Up, p}}); }
+    void Wheel(engine::Vec2 p, engine::Vec2 notches) { Queue({{Kind::Wheel, p, notches}}); }
     bool Idle() const { return frames_.empty(); }
 
     void PollEvents(engine::Scene& scene) override {
@@ -37,6 +39,10 @@ class ScriptedHost : public engine::FrameHost {
                     break;
                 case Kind::Up:
                     in.PointerUp(e.position);
+                    break;
+                case Kind::Wheel:
+                    in.PointerMove(e.position);
+                    in.AddWheel(e.notches);
                     break;
             }
         }

@@ -253,6 +253,22 @@ TEST_F(InputFieldTest, ValueChangedAndEndEditFireOncePerChangeAndPerEdit) {
     EXPECT_EQ(f.changes.back(), "new");
 }
 
+TEST_F(InputFieldTest, EnterAndEscapeEndTheEditAndAreUsedUpThere) {
+    for (const Key key : {Key::Return, Key::Escape}) {
+        Fixture f;
+        f.field->ActivateInputField();
+        f.host.Type({"a"});
+        f.host.Press(key);
+        f.Run(0);
+        EXPECT_FALSE(f.field->IsFocused());
+        EXPECT_EQ(f.ends, (std::vector<std::string>{"a"}));
+        EXPECT_FALSE(f.scene.GetInput().KeyPressed(key)) << "what holds the field does not hear it";
+        f.host.Press(key);
+        f.Run(0);
+        EXPECT_TRUE(f.scene.GetInput().KeyPressed(key)) << "without focus the key is left for others";
+    }
+}
+
 TEST_F(InputFieldTest, FocusTurnsSdlTextInputOnAndEndingTurnsItOff) {
     Fixture f;
     ASSERT_FALSE(SDL_IsTextInputActive());

@@ -239,3 +239,124 @@ TEST(ScrollRect, ATouchStopsTheGlide) {
     EXPECT_EQ(f.scroll->velocity.y, 0);
     EXPECT_EQ(f.content->AnchoredPosition().y, caught);
 }
+
+TEST(ScrollRect, WheelNotchGlidesOneStepAlongTheListsAxis) {
+    struct Case {
+        const char* name;
+        bool vertical;
+        Vec2 notches;
+        bool shift;
+        Vec2 moved;  // content, canvas units
+    };
+    const float down = ScrollRect::kWheelStep * kViewHeight;
+    const float across = ScrollRect::kWheelStep * kViewWidth;
+    const Case cases[] = {
+        {"wheel down shows what is below", true, {0, -1}, false, {0, down}},
+        {"two notches up", true, {0, 2}, false, {0, -2 * down}},
+        {"a touchpad's half notch", true, {0, -0.5f}, false, {0, down / 2}},
+        {"sideways wheel on a vertical list", true, {1, 0}, false, {0, 0}},
+        {"shift turns the wheel sideways", true, {0, -1}, true, {0, 0}},
+        {"wheel right on a strip", false, {1, 0}, false, {-across, 0}},
+        {"shift and wheel down scroll a strip right", false, {0, -1}, true, {-across, 0}},
+        {"plain wheel on a strip", false, {0, -1}, false, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        // The step is in canvas units: the same on a small and a large window.
+        for (const int width : {540, 1440}) {
+            ScrollFixture f(c.vertical, width, width * 16 / 9);
+            f.scroll->SetNormalizedPosition({0.5f, 0.5f});
+            f.Frames(1);
+            const Vec2 before = f.content->AnchoredPosition();
+            f.scene.GetInput().SetShiftHeld(c.shift);
+            f.host.Wheel(f.Px({0, 0}), c.notches);
+            f.Frames(240);
+            // Within a unit: the glide stops once slower than a unit a second.
+            const Vec2 moved = f.content->AnchoredPosition() - before;
+            EXPECT_NEAR(moved.x, c.moved.x, 1) << c.name << " at " << width;
+            EXPECT_NEAR(moved.y, c.moved.y, 1) << c.name << " at " << width;
+            EXPECT_EQ(f.scroll->velocity, Vec2{}) << c.name;
+        }
+    }
+}
+
+TEST(ScrollRect, WheelGlidesLikeAThrowAndStepsAtOnceWithoutInertia) {
+    ScrollFixture glide;
+    glide.host.Wheel(glide.Px({0, 0}), {0, -1});
+    glide.Frames(1);
+    const float first = glide.content->AnchoredPosition().y;
+    EXPECT_GT(first, 0);
+    EXPECT_LT(first, ScrollRect::kWheelStep * kViewHeight / 2) << "moves on over the frames that follow";
+    EXPECT_GT(glide.scroll->velocity.y, 0);
+
+    ScrollFixture at;
+    at.scroll->inertia = false;
+    at.host.Wheel(at.Px({0, 0}), {0, -1});
+    at.Frames(1);
+    EXPECT_NEAR(at.content->AnchoredPosition().y, ScrollRect::kWheelStep * kViewHeight, 1e-3);
+}
+
+TEST(ScrollRect, WheelPastAnEndComesToRestThere) {
+    using Move = ScrollRect::MovementType;
+    struct Case {
+        const char* name;
+        Move movement;
+        bool inertia;
+        float startNormalized;  // 1 top, 0 bottom
+        float notches;
+    };
+    const float bottom = kContentLength - kViewHeight;
+    const Case cases[] = {
+        {"elastic, up at the top", Move::Elastic, true, 1, 3},
+        {"elastic, down near the bottom", Move::Elastic, true, 0.02f, -4},
+        {"clamped, up near the top", Move::Clamped, true, 0.98f, 4},
+        {"clamped, down at the bottom", Move::Clamped, true, 0, -2},
+        {"elastic without glide, up at the top", Move::Elastic, false, 1, 2},
+        {"clamped without glide, down near the bottom", Move::Clamped, false, 0.02f, -3},
+    };
+    for (const Case& c : cases) {
+        ScrollFixture f;
+        f.scroll->movementType = c.movement;
+        f.scroll->inertia = c.inertia;
+        f.scroll->SetNormalizedPosition({0, c.startNormalized});
+        f.Frames(1);
+        const float end = c.notches > 0 ? 0 : bottom;
+        f.host.Wheel(f.Px({0, 0}), {0, c.notches});
+        float furthest = 0;  // past the end
+        for (int frame = 0; frame < 240; ++frame) {
+            f.Frames(1);
+            const float y = f.content->AnchoredPosition().y;
+            furthest = std::max(furthest, c.notches > 0 ? end - y : y - end);
+        }
+        EXPECT_NEAR(f.content->AnchoredPosition().y, end, 0.01f) << c.name;
+        if (c.movement == Move::Clamped) {
+            EXPECT_LE(furthest, 0.01f) << c.name << ": never past the end";
+        }
+    }
+}
+
+TEST(ScrollRect, WheelGoesToTheScrollViewUnderThePointerThatCanUseIt) {
+    ScrollFixture f;
+    // Beside the list: a plain image; inside it, a horizontal strip over its top row.
+    auto* beside = CreateUiElement<Image>(f.scene, "Beside", f.canvas->Root());
+    beside->GetNode().GetComponent<RectTransform>()->Set({.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {450, 0},
+                                                         {200, 200});
+    ScrollRect* strip = CreateScrollView(f.scene, "Strip", f.content, false);
+    strip->GetNode().GetComponent<RectTransform>()->Set({0, 1}, {1, 1}, {.5f, 1}, {0, 0}, {0, 300});
+    strip->content->SetSizeDelta({3000, 0});
+    f.Frames(1);
+    const Vec2 overStrip = f.Px({0, kViewHeight / 2 - 150});
+
+    f.host.Wheel(f.Px({450, 0}), {0, -1});
+    f.Frames(300);
+    EXPECT_EQ(f.content->AnchoredPosition(), Vec2{}) << "the wheel beside the list moves nothing";
+
+    f.host.Wheel(overStrip, {1, 0});
+    f.Frames(300);
+    EXPECT_NEAR(strip->content->AnchoredPosition().x, -ScrollRect::kWheelStep * kViewWidth, 1);
+    EXPECT_EQ(f.content->AnchoredPosition(), Vec2{}) << "the strip took the sideways wheel";
+
+    f.host.Wheel(overStrip, {0, -1});
+    f.Frames(300);
+    EXPECT_NEAR(f.content->AnchoredPosition().y, ScrollRect::kWheelStep * kViewHeight, 1)
+        << "the strip passes the vertical wheel on to the list around it";
+}

@@ -83,7 +83,8 @@ bool GameHarness::Boot() {
     // As the game does: the big pictures decode on workers while the renderer starts.
     std::shared_ptr<engine::PicturePrefetch> prefetch;
     if (!build.empty())
-        prefetch = std::make_shared<engine::PicturePrefetch>(CoreUI::BootPictures({dataDir_, assets, resources}));
+        prefetch =
+            std::make_shared<engine::PicturePrefetch>(CoreUI::BootPictures({dataDir_, assets, resources}));
     renderer_ = engine::Renderer::CreateHeadless(options_.width, options_.height, choice);
     if (!renderer_) {
         error_ = "no renderer starts (see the log)";
@@ -158,6 +159,11 @@ void GameHarness::TapPixel(engine::Vec2 pixel) {
     taps_.push_back({pixel, 0});
 }
 
+void GameHarness::PressKey(engine::Key key) {
+    NextFrameInput([key](engine::Input& input) { input.KeyDown(key); });
+    StepFrames(1);
+}
+
 void GameHarness::PollEvents(engine::Scene& scene) {
     if (!started_) {
         started_ = true;
@@ -174,6 +180,9 @@ void GameHarness::PollEvents(engine::Scene& scene) {
             it = taps_.erase(it);
         }
     }
+    auto given = std::move(nextInput_);
+    nextInput_.clear();
+    for (auto& give : given) give(scene.GetInput());
 }
 
 void GameHarness::Render(engine::Scene& scene) {

@@ -7,11 +7,13 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/Input.h"
 #include "engine/Math.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
@@ -75,6 +77,11 @@ class GameHarness : public engine::FrameHost {
     bool Tap(const std::string& nameOrPath);
     void TapPixel(engine::Vec2 pixel);
     bool CanTap(const std::string& nameOrPath);
+    // Input for the next frame, given to the scene's input as the platform would (keys, text, wheel,
+    // pointer moves); several calls before a frame all land in it, in order.
+    void NextFrameInput(std::function<void(engine::Input&)> give) { nextInput_.push_back(std::move(give)); }
+    // A key pressed in the next frame, then that frame stepped.
+    void PressKey(engine::Key key);
 
     bool Screenshot(const std::filesystem::path& file);
     // The current scene drawn afresh and read back as 24-bit RGB.
@@ -112,6 +119,7 @@ class GameHarness : public engine::FrameHost {
         int stage = 0;  // 0: press next frame, 1: release next frame
     };
     std::vector<PendingTap> taps_;
+    std::vector<std::function<void(engine::Input&)>> nextInput_;
     bool started_ = false;
 };
 
