@@ -11,7 +11,7 @@ namespace CoreUI {
 
 class ConfirmPopup : public ConfirmPopupBase {
   public:
-    ui::Button* MainButton() const override { return yesBtn.Get(); }
+    // No main button: a stray Enter must not delete a saved look.
     // Set on the template.
     engine::Ref<ui::Button> yesBtn, noBtn;
 

@@ -21,10 +21,7 @@ class RateView : public CoreUI::RateViewBase {
     static constexpr int kStarCount = 5;
     static constexpr int kStoreStar = 4;  // the fifth star, counted from 0
 
-    // Enter gives the fifth star, as the store asks.
-    ui::Button* MainButton() const override {
-        return starBtns.size() > kStoreStar ? starBtns[kStoreStar].Get() : nullptr;
-    }
+    // No main button: the stars are the player's own rating, never a key's.
     static constexpr const char* kDefaultPackageId = "com.velmora.dressup";
 
     // Set on the template.

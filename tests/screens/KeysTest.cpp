@@ -96,8 +96,10 @@ TEST(MainKey, EnterPressesThePopupsMainButtonAndNothingWhereThereIsNone) {
     w.game.StepSeconds(0.5);
     ASSERT_TRUE(Settled(w, w.Confirm()));
     w.game.PressKey(Key::Return);
-    w.game.StepFrames(3);
-    EXPECT_EQ(w.Rows(), (std::vector<std::pair<int, int>>{{3, 1}})) << "Enter is Yes";
+    w.game.StepSeconds(0.5);
+    EXPECT_TRUE(Settled(w, w.Confirm())) << "Enter deletes nothing";
+    EXPECT_EQ(w.Rows(), (std::vector<std::pair<int, int>>{{3, 2}, {1, 0}}));
+    w.game.PressKey(Key::Escape);
     w.game.StepSeconds(0.5);
     EXPECT_FALSE(w.Live(w.Confirm()));
 
