@@ -23,8 +23,9 @@ set(CPACK_PACKAGE_NAME velmora)
 set(CPACK_PACKAGE_VENDOR "Velmora")
 set(CPACK_PACKAGE_CONTACT "Velmora <dev@velmora.local>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "dress-up game: dress the doll and win the fashion battles")
-set(CPACK_PACKAGE_DESCRIPTION "A single-player dress-up game: dress an animated doll from a wardrobe of
-seventeen categories, put the look on a background, save it and enter themed fashion battles.")
+set(CPACK_PACKAGE_DESCRIPTION "A single-player dress-up game: dress an animated doll from a wardrobe
+of seventeen categories, put the look on a background, save it and enter
+themed fashion battles.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
