@@ -112,6 +112,16 @@ fs::path ExecutableDir() {
     return dir;
 }
 
+// Where the generated folders are: beside the executable in a build tree, or in the installed
+// layout's share/velmora next to its bin/.
+fs::path GameDataRoot(const fs::path& exeDir) {
+    std::error_code ec;
+    const fs::path installed = exeDir / ".." / "share" / "velmora";
+    if (!fs::is_directory(exeDir / "assets", ec) && fs::is_directory(installed / "assets", ec))
+        return fs::weakly_canonical(installed, ec);
+    return exeDir;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -125,14 +135,25 @@ int main(int argc, char** argv) {
     cli.add_option("--seconds", options.seconds, "Headless: stop after S seconds of game time")
         ->check(CLI::PositiveNumber);
     cli.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file");
-    cli.add_option("--size", size, "Window size, WIDTHxHEIGHT")->default_val(size);
+    cli.add_option("--size", size, "Window size in points, WIDTHxHEIGHT (default: as last left)")
+        ->default_val(size);
+    cli.add_option("--output-scale", options.outputScale,
+                   "Headless: output pixels per window point, as on a high-density display")
+        ->check(CLI::Range(1, 4))
+        ->needs("--headless");
+    std::string screenshotScale = "window";
+    cli.add_option("--screenshot-scale", screenshotScale,
+                   "Screenshots at the window's size in points (window) or as drawn (output)")
+        ->check(CLI::IsMember({"window", "output"}))
+        ->default_val(screenshotScale);
     std::string renderer = "auto";
     cli.add_option("--renderer", renderer,
                    "Renderer: auto (GL, software when no context starts), gl or software")
         ->check(CLI::IsMember({"auto", "gl", "software"}))
         ->default_val(renderer);
     cli.add_option("--data-dir", dataDir, "Folder of the player's saved data");
-    cli.add_option("--asset-dir", assetDir, "Packaged asset folder (default: assets beside the executable)");
+    cli.add_option("--asset-dir", assetDir,
+                   "Packaged asset folder (default: assets beside the executable, or ../share/velmora)");
     cli.add_option("--resource-dir", resourceDir, "Built-in resource folder (default: resources beside it)");
     cli.add_flag("--offline", options.offline, "Behave as if there were no internet connection");
     cli.add_option("--remote-config", options.remoteConfig, "Remote configuration file to serve");
@@ -150,7 +171,7 @@ int main(int argc, char** argv) {
                    "headless)")
         ->excludes("--script");
     std::vector<std::string> taps;
-    cli.add_option("--tap", taps, "Headless: tap X,Y (window pixels) at frame F, written X,Y@F; repeatable");
+    cli.add_option("--tap", taps, "Headless: tap X,Y (window points) at frame F, written X,Y@F; repeatable");
     std::string logLevel = "info";
     cli.add_option("--log-level", logLevel, "Log detail: trace, debug, info, warn, error or off")
         ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}))
@@ -158,6 +179,9 @@ int main(int argc, char** argv) {
     CLI11_PARSE(cli, argc, argv);
     spdlog::set_level(spdlog::level::from_str(logLevel));
     options.renderer = *engine::ParseRendererChoice(renderer);
+    options.sizeGiven = cli.count("--size") > 0;
+    options.screenshotScale = screenshotScale == "output" ? platform::LaunchOptions::ScreenshotScale::Output
+                                                          : platform::LaunchOptions::ScreenshotScale::Window;
     for (const std::string& tap : taps) {
         platform::LaunchOptions::ScriptedTap t{};
         long long frame = 0;
@@ -174,9 +198,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Velmora: --size must look like 540x960\n");
         return 2;
     }
-    const fs::path exeDir = ExecutableDir();
-    options.files.assetDir = assetDir.empty() ? exeDir / "assets" : assetDir;
-    options.files.resourceDir = resourceDir.empty() ? exeDir / "resources" : resourceDir;
+    const fs::path root = GameDataRoot(ExecutableDir());
+    options.files.assetDir = assetDir.empty() ? root / "assets" : assetDir;
+    options.files.resourceDir = resourceDir.empty() ? root / "resources" : resourceDir;
     options.files.dataDir = dataDir.empty() ? platform::DefaultDataDir() : dataDir;
 
     if (const std::string problem = platform::CheckAssetFolders(options.files); !problem.empty()) {

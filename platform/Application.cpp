@@ -3,12 +3,14 @@
 #include <SDL.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
 #include "engine/AudioSystem.h"
 #include "engine/ImageCodec.h"
 #include "engine/Renderer.h"
+#include "platform/PixelDensity.h"
 
 namespace platform {
 
@@ -22,6 +24,23 @@ std::string CheckAssetFolders(const FileLocations& files) {
 }
 
 Application::Application(const LaunchOptions& options) : options_(options) {}
+
+namespace {
+
+// The window as stored (unless --size says otherwise), fitted to the displays there are now.
+WindowState StartingWindow(const LaunchOptions& options, const std::filesystem::path& file) {
+    const std::optional<WindowState> stored = file.empty() ? std::nullopt : ReadWindowState(file);
+    WindowState state = stored.value_or(WindowState{});
+    if (stored)
+        spdlog::debug("window: restoring {}x{} from {}", state.width, state.height, file.string());
+    if (options.sizeGiven || !stored) {
+        state.width = options.width;
+        state.height = options.height;
+    }
+    return FitToDisplays(state, CurrentDisplays());
+}
+
+}  // namespace
 
 std::unique_ptr<Application> Application::Create(const LaunchOptions& options, std::string& error) {
     std::unique_ptr<Application> app(new Application(options));
@@ -44,15 +63,13 @@ std::unique_ptr<Application> Application::Create(const LaunchOptions& options, s
     SDL_StopTextInput();  // desktop SDL starts it at video init; input fields start it on focus
 
     if (options.headless) {
-        app->renderer_ = engine::Renderer::CreateHeadless(options.width, options.height, options.renderer);
+        const int scale = std::max(1, options.outputScale);
+        app->renderer_ =
+            engine::Renderer::CreateHeadless(options.width * scale, options.height * scale, options.renderer);
         app->clock_ = std::make_unique<engine::FixedClock>();
     } else {
-        app->window_ = SDL_CreateWindow("Velmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        options.width, options.height, SDL_WINDOW_RESIZABLE);
-        if (!app->window_) {
-            error = std::string("could not open the window: ") + SDL_GetError();
+        if (!app->OpenWindow(error))
             return nullptr;
-        }
         app->renderer_ = engine::Renderer::Create(app->window_, options.renderer, false);
         app->clock_ = std::make_unique<engine::RealClock>();
     }
@@ -61,9 +78,74 @@ std::unique_ptr<Application> Application::Create(const LaunchOptions& options, s
                 std::string(engine::RendererChoiceName(options.renderer)) + " renderer (see the log)";
         return nullptr;
     }
+    const PointScale scale = PointScaleOf(app->WindowSize(), app->renderer_->OutputSize());
+    if (!scale.IsOne())
+        spdlog::info("window: {}x{} points drawn at {}x{} pixels", app->WindowSize().width,
+                     app->WindowSize().height, app->renderer_->OutputSize().width,
+                     app->renderer_->OutputSize().height);
+    for (const auto& tap : options.taps) {
+        const engine::Vec2 at = WindowToOutput({tap.x, tap.y}, scale);
+        app->taps_.push_back({tap.frame, at.x, at.y});
+    }
     app->audio_ = std::make_unique<engine::AudioSystem>(options.headless ? engine::AudioMode::Simulated
                                                                          : engine::AudioMode::Device);
     return app;
+}
+
+bool Application::OpenWindow(std::string& error) {
+    // Headless runs are repeatable: they neither read nor write the remembered window.
+    if (!options_.files.dataDir.empty())
+        windowStateFile_ = options_.files.dataDir / "window.json";
+    windowState_ = StartingWindow(options_, windowStateFile_);
+    const int x = windowState_.x.value_or(SDL_WINDOWPOS_CENTERED);
+    const int y = windowState_.y.value_or(SDL_WINDOWPOS_CENTERED);
+    window_ = SDL_CreateWindow("Velmora", x, y, windowState_.width, windowState_.height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        error = std::string("could not open the window: ") + SDL_GetError();
+        return false;
+    }
+    if (engine::SurfacePtr icon{engine::LoadImageFile(options_.files.assetDir / "icon" / "velmora-128.png")})
+        SDL_SetWindowIcon(window_, icon.get());
+    if (windowState_.fullscreen && SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        spdlog::warn("window: could not restore full screen: {}", SDL_GetError());
+    return true;
+}
+
+engine::PixelSize Application::WindowSize() const {
+    engine::PixelSize size{options_.width, options_.height};
+    if (window_)
+        SDL_GetWindowSize(window_, &size.width, &size.height);
+    return size;
+}
+
+void Application::NoteWindowChanged() {
+    if (!window_ || windowStateFile_.empty())
+        return;
+    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const bool maximized = SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED;
+    windowState_.fullscreen = full;
+    if (!full && !maximized) {  // the geometry to come back to
+        // SDL reports where the inside of the window is, but a window manager puts the frame where
+        // it is asked to open: the frame's corner is stored, or the window creeps down every start.
+        int x = 0, y = 0, top = 0, left = 0;
+        SDL_GetWindowPosition(window_, &x, &y);
+        if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) != 0)
+            top = left = 0;
+        SDL_GetWindowSize(window_, &windowState_.width, &windowState_.height);
+        windowState_.x = x - left;
+        windowState_.y = y - top;
+    }
+    windowChangedFrame_ = frame_;
+}
+
+void Application::SaveWindowStateIfSettled(int64_t frame, bool now) {
+    constexpr int64_t kSettleFrames = 60;  // a drag of the window edge sends a change every frame
+    if (windowChangedFrame_ < 0 || (!now && frame - windowChangedFrame_ < kSettleFrames))
+        return;
+    windowChangedFrame_ = -1;
+    if (WriteWindowState(windowStateFile_, windowState_))
+        spdlog::debug("window: state written to {}", windowStateFile_.string());
 }
 
 Application::~Application() {
@@ -97,6 +179,7 @@ int Application::Run(engine::Scene& scene) {
         scene.Step(clock_->NextDelta());
         // 2. Show it.
         renderer_->Present();
+        SaveWindowStateIfSettled(++frame_, false);
         // 3. Headless runs stop on their budget; windowed runs hold 60 frames a second without vsync.
         if (HeadlessBudgetSpent(scene))
             break;
@@ -107,6 +190,7 @@ int Application::Run(engine::Scene& scene) {
         }
     }
     scene.SetHost(nullptr);
+    SaveWindowStateIfSettled(frame_, true);
     const bool shot = options_.screenshot.empty() || SaveScreenshot(options_.screenshot);
     scene_ = nullptr;
     return shot ? 0 : 1;
@@ -123,6 +207,14 @@ bool Application::SaveScreenshot(const std::filesystem::path& file) {
         spdlog::error("screenshot: could not read the screen back: {}", SDL_GetError());
         return false;
     }
+    // A denser output is shrunk to the window's size in points unless asked otherwise.
+    const engine::PixelSize window = WindowSize();
+    if (options_.screenshotScale == LaunchOptions::ScreenshotScale::Window && window.width > 0 &&
+        window.height > 0 && (window.width != w || window.height != h)) {
+        rgb = ShrinkRGB24(rgb, w, h, window.width, window.height);
+        w = window.width;
+        h = window.height;
+    }
     const bool ok = engine::SavePngRGB24(rgb.data(), w, h, file);
     if (ok)
         spdlog::info("screenshot written to {}", file.string());
@@ -133,7 +225,9 @@ void Application::ToggleFullscreen() {
     if (!window_)
         return;
     const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        spdlog::warn("window: could not {} full screen: {}", full ? "leave" : "enter", SDL_GetError());
+    NoteWindowChanged();
 }
 
 void Application::PollEvents(engine::Scene& scene) {
@@ -143,11 +237,11 @@ void Application::PollEvents(engine::Scene& scene) {
         scene.BroadcastApplicationFocus(true);
         scene.BroadcastApplicationPause(false);
     }
-    int w = options_.width, h = options_.height;
-    if (window_)
-        SDL_GetWindowSize(window_, &w, &h);
+    // The game lays out in output pixels; the pointer arrives in window points.
+    const engine::PixelSize output = renderer_->OutputSize();
+    const PointScale scale = PointScaleOf(WindowSize(), output);
     const int64_t frame = scene.GetTime().frameCount;
-    for (const auto& tap : options_.taps) {
+    for (const auto& tap : taps_) {
         if (tap.frame == frame)
             scene.GetInput().PointerDown({tap.x, tap.y});
         if (tap.frame + 1 == frame)
@@ -178,6 +272,12 @@ void Application::PollEvents(engine::Scene& scene) {
                         break;
                     case SDL_WINDOWEVENT_RESTORED:
                         scene.BroadcastApplicationPause(false);
+                        NoteWindowChanged();
+                        break;
+                    case SDL_WINDOWEVENT_MOVED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        NoteWindowChanged();
                         break;
                     default:
                         break;
@@ -190,7 +290,8 @@ void Application::PollEvents(engine::Scene& scene) {
             default:
                 break;
         }
-        scene.GetInput().HandleEvent(e, w, h);
+        ScalePointerEvent(e, scale);
+        scene.GetInput().HandleEvent(e, output.width, output.height);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "platform/Files.h"
+#include "platform/WindowState.h"
 
 struct SDL_Window;
 
@@ -24,13 +25,19 @@ struct LaunchOptions {
     int64_t frames = 0;                // headless: stop after this many frames (0: no limit)
     double seconds = 0;                // headless: stop after this much game time (0: no limit)
     std::filesystem::path screenshot;  // written after the last frame when set
-    int width = 540;
+    int width = 540;                   // window points
     int height = 960;
+    bool sizeGiven = false;  // --size: wins over the stored window size
+    // Headless: output pixels per window point, to draw as a high-density display would.
+    int outputScale = 1;
+    // Screenshots at the window's size in points (shrunk from a denser output), or as drawn.
+    enum class ScreenshotScale { Window, Output };
+    ScreenshotScale screenshotScale = ScreenshotScale::Window;
     engine::RendererChoice renderer = engine::RendererChoice::Auto;
     FileLocations files;
     bool offline = false;
     std::filesystem::path remoteConfig;
-    // Headless: taps to play, each a press at `frame` and a release the frame after (window pixels).
+    // Headless: taps to play, each a press at `frame` and a release the frame after (window points).
     struct ScriptedTap {
         int64_t frame;
         float x, y;
@@ -54,8 +61,8 @@ class Application final : public engine::FrameHost {
     // Runs frames until the window closes, RequestQuit, or the headless budget is spent.
     int Run(engine::Scene& scene);
     void RequestQuit() { quit_ = true; }
-    // A tap (window pixels) pressed at frame `frame` and released the frame after.
-    void QueueTap(float x, float y, int64_t frame) { options_.taps.push_back({frame, x, y}); }
+    // A tap (output pixels, as the canvas lays out) pressed at frame `frame` and released the frame after.
+    void QueueTap(float x, float y, int64_t frame) { taps_.push_back({frame, x, y}); }
 
     const LaunchOptions& Options() const { return options_; }
     engine::Renderer& GetRenderer() { return *renderer_; }
@@ -69,8 +76,19 @@ class Application final : public engine::FrameHost {
     explicit Application(const LaunchOptions& options);
     bool HeadlessBudgetSpent(const engine::Scene& scene) const;
     void ToggleFullscreen();
+    bool OpenWindow(std::string& error);
+    engine::PixelSize WindowSize() const;
+    // The remembered window: read before the window opens, kept while it changes, written once a
+    // change has settled for a second of frames and at exit. Windowed runs only.
+    void NoteWindowChanged();
+    void SaveWindowStateIfSettled(int64_t frame, bool now);
 
     LaunchOptions options_;
+    std::vector<LaunchOptions::ScriptedTap> taps_;  // output pixels
+    std::filesystem::path windowStateFile_;         // empty: not remembered (headless)
+    WindowState windowState_;                       // the windowed geometry, also while full screen
+    int64_t windowChangedFrame_ = -1;               // -1: nothing to write
+    int64_t frame_ = 0;
     SDL_Window* window_ = nullptr;  // null when headless: the renderer owns its hidden window
     std::unique_ptr<engine::Renderer> renderer_;
     engine::Scene* scene_ = nullptr;  // while Run runs, and for its closing screenshot

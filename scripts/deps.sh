@@ -9,6 +9,7 @@ PACKAGES=(
   libturbojpeg0-dev nlohmann-json3-dev libsqlite3-dev libspdlog-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev fonts-dejavu-core espeak-ng
   libegl-mesa0 libgl1-mesa-dri
+  dpkg-dev file  # scripts/package.sh: CPack's Debian package finds its Depends with dpkg-shlibdeps
   clang libclang-rt-14-dev  # the fuzz preset: clang with libFuzzer and its sanitizers
   "$@"
 )

@@ -59,19 +59,22 @@ void UIManager::SaveToArchives(std::function<void(bool)> act, int bgId) {
 
 void UIManager::SaveToGallery(std::function<void(bool)> act) {
     engine::Ref<UIManager> self(this);
-    auto start = [self](std::optional<engine::Picture> picture, std::function<void(bool)> done) {
-        if (self)
-            self->StartRoutine(
-                GalleryRoutine(&CurrentGallerySaver(), std::move(picture), ReplyOf(*self, std::move(done))));
+    // The picture goes straight into the routine, or none does: no empty optional is moved along.
+    auto start = [self](engine::Picture* picture, std::function<void(bool)> done) {
+        if (!self)
+            return;
+        ArchiveReply reply = ReplyOf(*self, std::move(done));
+        self->StartRoutine(picture
+                               ? GalleryRoutine(&CurrentGallerySaver(), std::move(*picture), std::move(reply))
+                               : GalleryRoutine(&CurrentGallerySaver(), std::nullopt, std::move(reply)));
     };
     if (!player) {
-        start(std::nullopt, std::move(act));
+        start(nullptr, std::move(act));
         return;
     }
     auto shared = std::make_shared<std::function<void(bool)>>(std::move(act));
-    player->ScreenShootFullBody(
-        [start, shared](engine::Picture picture) { start(std::move(picture), *shared); },
-        [start, shared] { start(std::nullopt, *shared); });
+    player->ScreenShootFullBody([start, shared](engine::Picture picture) { start(&picture, *shared); },
+                                [start, shared] { start(nullptr, *shared); });
 }
 
 std::string UIManager::GetScreenshotPath(int id) const {

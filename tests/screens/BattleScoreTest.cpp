@@ -1,6 +1,7 @@
 // The chances of a battle's judging, over many seeded draws.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -23,12 +24,12 @@ void ExpectShare(int count, double p, const std::string& what) {
 TEST(BattleScore, TheOpponentsBandsComeWithTheirChancesAndEveryValueOfEachBand) {
     Extensions::Rng().seed(20261226u);
     int low = 0, middle = 0, high = 0;
-    bool seen[81] = {};
+    std::array<bool, 81> seen{};
     for (int i = 0; i < kDraws; ++i) {
         const int v = CoreUI::DrawOpponentPoint();
         ASSERT_GE(v, 30);
         ASSERT_LE(v, 80);
-        seen[v] = true;
+        seen.at(v) = true;
         (v <= 50 ? low : v <= 65 ? middle : high)++;
     }
     ExpectShare(low, 0.6, "30 to 50");
