@@ -12,7 +12,7 @@ namespace engine {
 enum class Key : uint8_t { Escape, F11, Backspace, Delete, Return, Left, Right, Home, End, Count };
 
 // Primary pointer (first mouse button or first touch) and the few keys the game uses.
-// Positions are window pixels, origin top-left.
+// Positions are output pixels (window points times the display density), origin top-left.
 class Input {
   public:
     void BeginFrame();

@@ -19,7 +19,7 @@ class Node;
 
 namespace CoreUI {
 
-// An element the monkey may tap: where a tap on it lands (window pixels).
+// An element the monkey may tap: where a tap on it lands (output pixels).
 struct MonkeyTarget {
     const engine::Node* node = nullptr;
     engine::Vec2 pixel{};
