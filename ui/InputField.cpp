@@ -362,14 +362,25 @@ void InputField::UpdateTextInputRect() const {
     const auto* rt = GetNode().GetComponent<RectTransform>();
     if (!canvas || !rt)
         return;
-    // Where an on-screen keyboard or an input method window should keep clear of, in window pixels.
+    // Where an on-screen keyboard or an input method window should keep clear of.
     const engine::Rect world = rt->WorldRect();
     const engine::Affine2 toPixels = canvas->CanvasToPixels();
     const Vec2 topLeft = toPixels.Apply({world.x, world.yMax()});
     const Vec2 bottomRight = toPixels.Apply({world.xMax(), world.y});
-    SDL_Rect rect{static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)),
-                  static_cast<int>(std::lround(bottomRight.x - topLeft.x)),
-                  static_cast<int>(std::lround(bottomRight.y - topLeft.y))};
+    // The canvas is laid out in output pixels; SDL wants window points, fewer on a dense display.
+    float sx = 1, sy = 1;
+    int windowW = 0, windowH = 0;
+    if (SDL_Window* window = SDL_GetKeyboardFocus())
+        SDL_GetWindowSize(window, &windowW, &windowH);
+    const Vec2 screen = canvas->ScreenSize();
+    if (windowW > 0 && windowH > 0 && screen.x > 0 && screen.y > 0) {
+        sx = static_cast<float>(windowW) / screen.x;
+        sy = static_cast<float>(windowH) / screen.y;
+    }
+    SDL_Rect rect{static_cast<int>(std::lround(topLeft.x * sx)),
+                  static_cast<int>(std::lround(topLeft.y * sy)),
+                  static_cast<int>(std::lround((bottomRight.x - topLeft.x) * sx)),
+                  static_cast<int>(std::lround((bottomRight.y - topLeft.y) * sy))};
     SDL_SetTextInputRect(&rect);
 }
 
