@@ -90,8 +90,8 @@ std::vector<Item> BuildTable() {
         int cost;
         const char* colour;
     };
-    const Hue hues[] = {{"00", 0, "150,98,70,255"},    {"01", 0, "255,214,128,255"}, {"02", 150, "86,70,96,255"},
-                        {"03", 300, "255,152,192,255"}, {"04", 500, "186,152,242,255"}, {"05", 800, "124,192,250,255"}};
+    const Hue hues[] = {{"00", 0, "150,98,70,255"},    {"01", 0, "255,214,128,255"}, {"02", 0, "86,70,96,255"},
+                        {"03", 250, "255,152,192,255"}, {"04", 500, "186,152,242,255"}, {"05", 750, "124,192,250,255"}};
     for (const Hue& h : hues) {
         t.push_back(HairColour((std::string(h.id) + "_L").c_str(), h.cost, h.colour, Cell::kLeft, h.id[1] == '0'));
         t.push_back(HairColour((std::string(h.id) + "_R").c_str(), h.cost, h.colour, Cell::kRight, h.id[1] == '0'));
@@ -331,13 +331,14 @@ std::vector<Item> BuildTable() {
     t.push_back(Wear("17_Back", "05", 400, L(back::kBigBow, c::kPink, c::kWhite, P::kDots)));
     t.push_back(Wear("17_Back", "06", 800, L(back::kBat, c::kViolet, c::kPink)));
 
-    // Base tone, then the shading tone (blush, knees, neck shadow).
+    // Base tone, then the shading tone (blush, knees, neck shadow). All six fill the tab's first row,
+    // so all are free.
     t.push_back(SkinColour("01", 0, "255,226,208,255", "250,160,164,255", true));
     t.push_back(SkinColour("02", 0, "248,208,176,255", "240,146,136,255"));
     t.push_back(SkinColour("03", 0, "226,172,132,255", "220,124,110,255"));
-    t.push_back(SkinColour("04", 150, "176,120,90,255", "176,90,84,255"));
-    t.push_back(SkinColour("05", 300, "124,84,66,255", "140,70,70,255"));
-    t.push_back(SkinColour("06", 800, "220,206,255,255", "226,150,220,255"));
+    t.push_back(SkinColour("04", 0, "176,120,90,255", "176,90,84,255"));
+    t.push_back(SkinColour("05", 0, "124,84,66,255", "140,70,70,255"));
+    t.push_back(SkinColour("06", 0, "220,206,255,255", "226,150,220,255"));
     return t;
 }
 
