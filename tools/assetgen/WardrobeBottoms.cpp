@@ -130,9 +130,103 @@ std::vector<Piece> SkirtPieces(const Look& l) {
             hem = -382;
             half = 80;
             break;
+        case skirt::kSkater:
+            cut = SkirtCut::kFull;
+            hem = -376;
+            half = 112;
+            break;
+        case skirt::kTennis:
+            cut = SkirtCut::kPleated;
+            hem = -392;
+            half = 96;
+            break;
+        case skirt::kMidi:
+            hem = -236;
+            half = 104;
+            break;
+        case skirt::kWrap:
+            hem = -330;
+            half = 98;
+            break;
+        case skirt::kCargo:
+            hem = -362;
+            half = 86;
+            break;
+        case skirt::kSarong:
+            hem = -290;
+            half = 100;
+            break;
+        case skirt::kMermaid:
+            cut = SkirtCut::kPencil;
+            hem = -200;
+            half = 62;
+            break;
+        case skirt::kBallet:
+            cut = SkirtCut::kTutu;
+            hem = -290;
+            half = 112;
+            break;
+        case skirt::kButtonFront:
+            hem = -356;
+            half = 90;
+            break;
+        case skirt::kRibbon:
+            cut = SkirtCut::kFull;
+            hem = -364;
+            half = 100;
+            break;
     }
     return {{"SKIRT", [=](cairo_t* cr) {
+                 if (l.cut == skirt::kMermaid) {
+                     // The flounce below the fitted part, drawn first so the skirt's hem laps over it.
+                     MirrorPath(cr, {{0, -214}, {58, -214, true}, {104, -112, true}, {52, -104}, {0, -102}});
+                     FillFabric(cr, cloth);
+                     for (double x : {-50.0, 0.0, 50.0}) {
+                         cairo_new_path(cr);
+                         cairo_move_to(cr, x * 0.6, -200);
+                         cairo_line_to(cr, x * 1.2, -110);
+                         DetailLine(cr, Darker(l.main, 0.35), 0.4, 2);
+                     }
+                 }
                  DrawSkirt(cr, cut, -490, hem, half, cloth);
+                 switch (l.cut) {
+                     case skirt::kTennis:
+                         cairo_new_path(cr);
+                         cairo_move_to(cr, -94, -404);
+                         cairo_line_to(cr, 94, -404);
+                         art::Stroke(cr, 5, l.trim);
+                         break;
+                     case skirt::kWrap:
+                     case skirt::kSarong:
+                         cairo_new_path(cr);
+                         cairo_move_to(cr, 40, -478);
+                         cairo_curve_to(cr, 30, -400, -20, -370, -half * 0.6, hem + 6);
+                         DetailLine(cr, Darker(l.main, 0.4), 0.6, 2.2);
+                         // Tied at the hip, below where a tucked top ends.
+                         Bow(cr, 54, -432, l.cut == skirt::kSarong ? 18 : 14, l.cut == skirt::kSarong ? l.main : l.trim);
+                         break;
+                     case skirt::kCargo:
+                         for (double s : {-1.0, 1.0}) {
+                             Pocket(cr, s * 50, -410, 28, 28, Darker(l.main, 0.06));
+                             art::RoundedRectPath(cr, s * 50 - 15, -426, 30, 9, 3);
+                             FillTrim(cr, Darker(l.main, 0.12), kDetail);
+                         }
+                         break;
+                     case skirt::kButtonFront: Buttons(cr, 0, -462, -376, 4, l.trim); break;
+                     case skirt::kRibbon:
+                         // A ribbon round the hem, its bow at the front.
+                         cairo_new_path(cr);
+                         cairo_move_to(cr, -half + 6, hem - 14);
+                         cairo_line_to(cr, half - 6, hem - 14);
+                         art::Stroke(cr, 10, kOutline);
+                         cairo_new_path(cr);
+                         cairo_move_to(cr, -half + 7, hem - 14);
+                         cairo_line_to(cr, half - 7, hem - 14);
+                         art::Stroke(cr, 7, l.trim);
+                         Bow(cr, 0, hem - 14, 20, l.trim);
+                         break;
+                     default: break;
+                 }
                  if (l.cut == skirt::kDenim) {
                      for (double s : {-1.0, 1.0}) {
                          cairo_new_path(cr);
@@ -194,6 +288,63 @@ std::vector<Piece> PantsPieces(const Look& l) {
             cuffColor = Darker(l.main, 0.12);
             break;
         case pants::kOverallShorts: break;
+        case pants::kWideLeg:
+            hem = -8;
+            grow = 10;
+            flare = 30;
+            break;
+        case pants::kBiker:
+            hem = -300;
+            grow = 1.5;
+            flare = 1.5;
+            break;
+        case pants::kPyjama:
+            hem = -40;
+            grow = 10;
+            flare = 12;
+            cuff = true;
+            cuffColor = l.trim;
+            break;
+        case pants::kTrack:
+            hem = -44;
+            grow = 7;
+            flare = 4;
+            cuff = true;
+            cuffColor = l.trim;
+            break;
+        case pants::kBermuda:
+            hem = -250;
+            grow = 8;
+            flare = 11;
+            cuff = true;
+            break;
+        case pants::kSkinny:
+            hem = -40;
+            grow = 2.5;
+            flare = 2.5;
+            break;
+        case pants::kHotPants:
+            hem = -378;
+            grow = 6;
+            flare = 8;
+            break;
+        case pants::kSailor:
+            hem = -14;
+            grow = 5;
+            flare = 22;
+            break;
+        case pants::kCulottes:
+            hem = -256;
+            grow = 12;
+            flare = 28;
+            break;
+        case pants::kCargoShorts:
+            hem = -318;
+            grow = 9;
+            flare = 10;
+            cuff = true;
+            cuffColor = Darker(l.main, 0.1);
+            break;
     }
     const Cloth cloth = ClothOf(l).WithBox({-76, -494, 76, hem});
     std::vector<Piece> out = PerLeg("PANTS", [=](cairo_t* cr, double s) {
@@ -201,9 +352,23 @@ std::vector<Piece> PantsPieces(const Look& l) {
             if (l.pattern == Pattern::kDenim)
                 SideSeam(c, s, hem, 6 - grow, l.trim);
         });
-        if (l.cut == pants::kCargo) {
-            art::RoundedRectPath(cr, s * 44 - 13, -300, 26, 30, 5);
+        if (l.cut == pants::kCargo || l.cut == pants::kCargoShorts) {
+            const double y = l.cut == pants::kCargo ? -300 : -370;
+            art::RoundedRectPath(cr, s * 44 - 13, y, 26, 30, 5);
             FillTrim(cr, Darker(l.main, 0.06), kDetail);
+        }
+        if (l.cut == pants::kTrack) {
+            // Two stripes down the outside of the leg.
+            for (double inset : {6.0, 12.0}) {
+                std::vector<K> line;
+                for (double y = -470; y <= hem - 14; y += 30) {
+                    double inner, outer;
+                    LegEdges(y, inner, outer);
+                    line.push_back({s * (outer + grow - inset), y});
+                }
+                SmoothPath(cr, line, false);
+                art::Stroke(cr, 3.2, l.trim);
+            }
         }
         if (cuff)
             Cuff(cr, s, hem, grow, flare + 1, cuffColor);
@@ -221,6 +386,12 @@ std::vector<Piece> PantsPieces(const Look& l) {
                                cairo_fill(cr);
                            }
                            Buttons(cr, 0, -484, -484, 1, l.trim);
+                       }
+                       if (l.cut == pants::kSailor) {
+                           for (double s : {-1.0, 1.0}) Buttons(cr, s * 26, -468, -440, 2, l.trim);
+                       }
+                       if (l.cut == pants::kPyjama || l.cut == pants::kTrack) {
+                           Bow(cr, 0, -472, 10, l.trim);
                        }
                        if (l.cut == pants::kJogger) {
                            for (double s : {-1.0, 1.0}) {
@@ -244,16 +415,52 @@ std::vector<Piece> SocksPieces(const Look& l) {
         case socks::kStripedKnee: top = -214; break;
         case socks::kTights: top = -440; break;
         case socks::kThigh: top = -300; break;
+        case socks::kCrew: top = -140; break;
+        case socks::kSport: top = -118; break;
+        case socks::kBowAnkle: top = -84; break;
+        case socks::kLaceKnee:
+        case socks::kRibbedKnee: top = -214; break;
+        case socks::kOverKnee: top = -276; break;
+        case socks::kLegWarmers: top = -232; break;
+        case socks::kFishnet:
+        case socks::kSeamed: top = -440; break;
+    }
+    const bool tights = l.cut == socks::kTights || l.cut == socks::kFishnet || l.cut == socks::kSeamed;
+    if (l.cut == socks::kLegWarmers) {
+        // Slouchy knitted tubes over the shin; the foot stays bare.
+        return PerLeg("SOCK", [=](cairo_t* cr, double s) {
+            const std::vector<K> pts = LegOutline(s, top, -58, 5, false);
+            SmoothPath(cr, pts, true);
+            FillFabric(cr, cloth.WithBox({s > 0 ? 0.0 : -56.0, top, s > 0 ? 56.0 : 0.0, -58}));
+            for (double y = top + 22; y < -66; y += 20) {
+                double in, out;
+                LegEdges(y, in, out);
+                cairo_new_path(cr);
+                cairo_move_to(cr, s * (in - 3), y);
+                cairo_curve_to(cr, s * (in + 8), y + 6, s * (out - 8), y + 6, s * (out + 3), y);
+                DetailLine(cr, Darker(l.main, 0.3), 0.5, 2);
+            }
+        });
     }
     return PerLeg("SOCK", [=](cairo_t* cr, double s) {
         const std::vector<K> pts = LegOutline(s, top, 0, 1.6, true);
         SmoothPath(cr, pts, true);
-        FillFabric(cr, cloth.WithBox({s > 0 ? 0.0 : -50.0, top, s > 0 ? 50.0 : 0.0, 4}), kLine, l.cut == socks::kTights ? Painter([pts](cairo_t* c) {
+        FillFabric(cr, cloth.WithBox({s > 0 ? 0.0 : -50.0, top, s > 0 ? 50.0 : 0.0, 4}), kLine, tights ? Painter([pts](cairo_t* c) {
                                                                    std::vector<K> open(pts.begin() + 1, pts.end() - 1);
                                                                    SmoothPath(c, open, false);
                                                                })
                                                               : Painter());
-        if (l.cut == socks::kTights)
+        if (l.cut == socks::kSeamed) {
+            std::vector<K> seam;
+            for (double y = -430; y <= -20; y += 40) {
+                double in, out;
+                LegEdges(y, in, out);
+                seam.push_back({s * (in + out) / 2, y});
+            }
+            SmoothPath(cr, seam, false);
+            DetailLine(cr, Darker(l.main, 0.45), 0.7, 2);
+        }
+        if (tights)
             return;
         double in, out;
         LegEdges(top, in, out);
@@ -277,8 +484,42 @@ std::vector<Piece> SocksPieces(const Look& l) {
             cairo_close_path(cr);
             FillTrim(cr, Lighter(l.trim, 0.6), 2.4);
         }
-        if (l.cut == socks::kThigh)
-            Bow(cr, s * (in + out) / 2, top + 4, 11, l.trim);
+        if (l.cut == socks::kThigh || l.cut == socks::kBowAnkle)
+            Bow(cr, s * (in + out) / 2, top + 4, l.cut == socks::kThigh ? 11 : 9, l.trim);
+        if (l.cut == socks::kSport || l.cut == socks::kOverKnee) {
+            for (double dy : {18.0, 28.0}) {
+                double a, b;
+                LegEdges(top + dy, a, b);
+                cairo_new_path(cr);
+                cairo_move_to(cr, s * (a - 1), top + dy);
+                cairo_line_to(cr, s * (b + 1), top + dy);
+                art::Stroke(cr, 4, l.trim);
+            }
+        }
+        if (l.cut == socks::kRibbedKnee) {
+            for (double f : {0.25, 0.5, 0.75}) {
+                std::vector<K> rib;
+                for (double y = top + 14; y <= -40; y += 30) {
+                    double a, b;
+                    LegEdges(y, a, b);
+                    rib.push_back({s * (a + (b - a) * f), y});
+                }
+                SmoothPath(cr, rib, false);
+                DetailLine(cr, Darker(l.main, 0.3), 0.45, 1.8);
+            }
+        }
+        if (l.cut == socks::kLaceKnee) {
+            cairo_new_path(cr);
+            const int n = 4;
+            const double step = (x1 - x0) / n;
+            cairo_move_to(cr, x0, top + 8);
+            for (int i = 0; i < n; ++i) {
+                const double a = x0 + i * step;
+                cairo_curve_to(cr, a, top + 22, a + step, top + 22, a + step, top + 8);
+            }
+            cairo_close_path(cr);
+            FillTrim(cr, l.trim, 2.2);
+        }
     });
 }
 
@@ -400,6 +641,143 @@ std::vector<Piece> ShoesPieces(const Look& l) {
                 Star(cr, cx, -22, 9, l.trim);
                 Sole(cr, s, 13, l.second);
                 break;
+            case shoes::kPumps:
+            case shoes::kGlassSlipper:
+                ShoeUpper(cr, s, -22, 4.5, cloth);
+                // A pointed toe and a glossy streak; the heel shows as a raised sole.
+                art::EllipsePath(cr, cx - s * 6, -12, 6, 3);
+                SetColor(cr, kWhite, 0.75);
+                cairo_fill(cr);
+                if (l.cut == shoes::kGlassSlipper) {
+                    Sparkle(cr, cx + s * 8, -16, 8);
+                    Star(cr, cx, -24, 7, l.trim);
+                }
+                Sole(cr, s, 8, l.second);
+                break;
+            case shoes::kBallet:
+                ShoeUpper(cr, s, -22, 4, cloth);
+                // Ribbons crossing up the ankle.
+                for (double k : {-1.0, 1.0}) {
+                    cairo_new_path(cr);
+                    cairo_move_to(cr, s * 14, -22);
+                    cairo_curve_to(cr, s * (28 + k * 10), -60, s * (28 - k * 12), -90, s * (28 + k * 14), -120);
+                    art::Stroke(cr, 5.5, kOutline);
+                    cairo_new_path(cr);
+                    cairo_move_to(cr, s * 14, -22);
+                    cairo_curve_to(cr, s * (28 + k * 10), -60, s * (28 - k * 12), -90, s * (28 + k * 14), -120);
+                    art::Stroke(cr, 3, l.trim);
+                }
+                Bow(cr, cx, -20, 9, l.trim);
+                Sole(cr, s, 2.5, Darker(l.main, 0.2));
+                break;
+            case shoes::kLoafer:
+                ShoeUpper(cr, s, -30, 5, cloth);
+                art::RoundedRectPath(cr, cx - 13, -30, 26, 9, 3);
+                FillTrim(cr, Darker(l.main, 0.15), 2.2);
+                Buttons(cr, cx, -26, -26, 1, l.trim);
+                Sole(cr, s, 4, Darker(l.main, 0.4));
+                break;
+            case shoes::kSlippers:
+                // Fluffy house slippers with a face.
+                art::EllipsePath(cr, cx, -16, 29, 18);
+                FillFabric(cr, cloth);
+                for (double e : {-8.0, 8.0}) {
+                    art::CirclePath(cr, cx + e, -18, 2.6);
+                    SetColor(cr, kOutline);
+                    cairo_fill(cr);
+                }
+                art::EllipsePath(cr, cx, -10, 4, 3);
+                SetColor(cr, l.trim);
+                cairo_fill(cr);
+                for (double e : {-14.0, 14.0}) {
+                    art::EllipsePath(cr, cx + e, -34, 6, 9);
+                    FillTrim(cr, l.main, 2.4);
+                }
+                Sole(cr, s, 3, l.second);
+                break;
+            case shoes::kFlipFlops:
+                Sole(cr, s, 5, l.main);
+                cairo_new_path(cr);
+                cairo_move_to(cr, s * 12, -10);
+                cairo_line_to(cr, cx, -26);
+                cairo_line_to(cr, s * 46, -10);
+                art::Stroke(cr, 6.5, kOutline);
+                cairo_new_path(cr);
+                cairo_move_to(cr, s * 12, -10);
+                cairo_line_to(cr, cx, -26);
+                cairo_line_to(cr, s * 46, -10);
+                art::Stroke(cr, 3.6, l.trim);
+                Flower(cr, cx, -26, 5, l.second, palette::kGold);
+                break;
+            case shoes::kCowboy: {
+                const double top = -170;
+                ShoeUpper(cr, s, top, 6, cloth);
+                double in, out;
+                LegEdges(top, in, out);
+                // A dipped top edge and stitched swirls.
+                cairo_new_path(cr);
+                cairo_move_to(cr, s * (in - 8), top - 4);
+                cairo_curve_to(cr, s * (in + 8), top + 16, s * (out - 8), top + 16, s * (out + 8), top - 4);
+                cairo_line_to(cr, s * (out + 7), top + 12);
+                cairo_curve_to(cr, s * (out - 8), top + 30, s * (in + 8), top + 30, s * (in - 7), top + 12);
+                cairo_close_path(cr);
+                FillTrim(cr, l.second, 2.6);
+                Star(cr, cx, -100, 10, l.trim);
+                Sole(cr, s, 7, Darker(l.main, 0.45));
+                break;
+            }
+            case shoes::kRunner:
+                ShoeUpper(cr, s, -50, 5.5, cloth);
+                // A swoosh of colour and a chunky sole.
+                cairo_new_path(cr);
+                cairo_move_to(cr, s * 10, -20);
+                cairo_curve_to(cr, s * 24, -12, s * 40, -22, s * 52, -40);
+                art::Stroke(cr, 5, l.second);
+                for (int i = 0; i < 2; ++i) {
+                    cairo_new_path(cr);
+                    cairo_move_to(cr, cx - 7, -44 + i * 9);
+                    cairo_line_to(cr, cx + 7, -40 + i * 9);
+                    art::Stroke(cr, 2.4, kWhite);
+                }
+                Sole(cr, s, 9, l.trim);
+                break;
+            case shoes::kStrappyHeels:
+                Sole(cr, s, 8, l.second);
+                for (double y : {-12.0, -36.0, -60.0}) {
+                    cairo_new_path(cr);
+                    cairo_move_to(cr, s * 12, y);
+                    cairo_curve_to(cr, s * 20, y - 4, s * 36, y - 4, s * 44, y);
+                    art::Stroke(cr, 6, kOutline);
+                    cairo_new_path(cr);
+                    cairo_move_to(cr, s * 12, y);
+                    cairo_curve_to(cr, s * 20, y - 4, s * 36, y - 4, s * 44, y);
+                    art::Stroke(cr, 3.4, l.main);
+                }
+                Sparkle(cr, cx, -60, 6);
+                break;
+            case shoes::kWedges:
+                ShoeUpper(cr, s, -26, 4.5, cloth);
+                Flower(cr, cx, -22, 7, l.trim, kWhite);
+                Sole(cr, s, 14, l.second);
+                cairo_new_path(cr);
+                cairo_move_to(cr, s * 10, 6);
+                cairo_line_to(cr, s * 48, 6);
+                DetailLine(cr, Darker(l.second, 0.3), 0.5, 1.8);
+                break;
+            case shoes::kLaceUpBoots: {
+                const double top = -230;
+                ShoeUpper(cr, s, top, 5, cloth);
+                for (double y = top + 20; y < -30; y += 20) {
+                    cairo_new_path(cr);
+                    cairo_move_to(cr, cx - 7, y);
+                    cairo_line_to(cr, cx + 7, y + 8);
+                    cairo_move_to(cr, cx + 7, y);
+                    cairo_line_to(cr, cx - 7, y + 8);
+                    art::Stroke(cr, 2.4, l.trim);
+                }
+                Sole(cr, s, 7, Darker(l.main, 0.4));
+                break;
+            }
         }
     });
 }

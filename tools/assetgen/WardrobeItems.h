@@ -51,25 +51,47 @@ namespace mouth {
 enum Cut { kSmile, kOpen, kSmallO, kCat, kTongue, kLipstick, kGrin };
 }
 namespace dress {
-enum Cut { kSundress, kPuff, kRuffle, kMaxi, kSporty, kSequin, kBallGown, kBloom, kIdol, kPinafore };
+enum Cut {
+    kSundress, kPuff, kRuffle, kMaxi, kSporty, kSequin, kBallGown, kBloom, kIdol, kPinafore,
+    kSkater, kShirtDress, kNightie, kTennis, kBeach, kWrap, kSlip, kTutu, kBubble, kStarGown, kFairyGown
+};
 }
 namespace shirt {
-enum Cut { kTee, kCrop, kTank, kSweater, kBlouse, kHoodie, kSailor, kStriped };
+enum Cut {
+    kTee, kCrop, kTank, kSweater, kBlouse, kHoodie, kSailor, kStriped,
+    kPolo, kCami, kRaglan, kOffShoulder, kTurtleneck, kButtonUp, kPeplum, kJersey, kSequinTop, kTieCrop
+};
 }
 namespace jacket {
-enum Cut { kDenim, kBlazer, kCardigan, kBolero, kVest, kBiker, kRaincoat, kVarsity };
+enum Cut {
+    kDenim, kBlazer, kCardigan, kBolero, kVest, kBiker, kRaincoat, kVarsity,
+    kTrack, kShrug, kTrench, kPuffer, kKimono, kTuxedo, kPeacoat, kFurCoat, kSequinBlazer, kWindbreaker
+};
 }
 namespace skirt {
-enum Cut { kMini, kPleated, kTutu, kMaxi, kTiered, kPencil, kBubble, kDenim };
+enum Cut {
+    kMini, kPleated, kTutu, kMaxi, kTiered, kPencil, kBubble, kDenim,
+    kSkater, kTennis, kMidi, kWrap, kCargo, kSarong, kMermaid, kBallet, kButtonFront, kRibbon
+};
 }
 namespace pants {
-enum Cut { kJeans, kShorts, kCapri, kFlare, kLeggings, kCargo, kJogger, kOverallShorts };
+enum Cut {
+    kJeans, kShorts, kCapri, kFlare, kLeggings, kCargo, kJogger, kOverallShorts,
+    kWideLeg, kBiker, kPyjama, kTrack, kBermuda, kSkinny, kHotPants, kSailor, kCulottes, kCargoShorts
+};
 }
 namespace socks {
-enum Cut { kAnkle, kKnee, kStripedKnee, kTights, kFrilly, kThigh };
+enum Cut {
+    kAnkle, kKnee, kStripedKnee, kTights, kFrilly, kThigh,
+    kCrew, kSport, kLegWarmers, kLaceKnee, kOverKnee, kFishnet, kBowAnkle, kRibbedKnee, kSeamed
+};
 }
 namespace shoes {
-enum Cut { kSneaker, kMaryJane, kBoots, kSandals, kFlats, kHighTop, kRainBoots, kPlatform };
+enum Cut {
+    kSneaker, kMaryJane, kBoots, kSandals, kFlats, kHighTop, kRainBoots, kPlatform,
+    kPumps, kBallet, kLoafer, kSlippers, kFlipFlops, kCowboy, kRunner, kStrappyHeels, kWedges, kLaceUpBoots,
+    kGlassSlipper
+};
 }
 namespace headacc {
 enum Cut { kBow, kHeadband, kFlowerCrown, kTiara, kBeret, kCap, kCatEars, kSunHat };
