@@ -211,12 +211,20 @@ UIManager* BuildGameScene(engine::Scene& scene) {
 std::vector<std::filesystem::path> BootPictures(const platform::FileLocations& files) {
     // Biggest first: the doll's atlas pages, the cover and the stage pictures are most of the decoding.
     static constexpr std::string_view kResources[] = {
-        "Doll/Doll2",          "Doll/Doll",       "Doll/Doll3",      "UI/Transition/cover", "UI/Stage/dark",
-        "Doll/CharacterLight", "UI/Loading/logo", "Archive/default", "UI/Stage/spotlight",
+        "UI/Transition/cover", "UI/Stage/dark",   "Doll/CharacterLight",
+        "UI/Loading/logo",     "Archive/default", "UI/Stage/spotlight",
     };
     static constexpr std::string_view kAssets[] = {"Background/home.jpg", "Background/result.jpg",
                                                    "Background/loading.jpg"};
     std::vector<std::filesystem::path> pictures;
+    // Every page of the doll's atlas (Doll, Doll2, Doll3, ...): as many as the wardrobe needs.
+    for (int page = 1;; ++page) {
+        auto file = platform::FindResource(
+            files.resourceDir, page == 1 ? "Doll/Doll" : "Doll/Doll" + std::to_string(page), {".png"});
+        if (!file)
+            break;
+        pictures.push_back(std::move(*file));
+    }
     for (std::string_view name : kResources)
         if (auto file = platform::FindResource(files.resourceDir, name, {".png", ".jpg"}))
             pictures.push_back(std::move(*file));
