@@ -97,7 +97,7 @@ TEST_F(GeneratedAssets, CatalogContentMeetsWhatTheDollNeeds) {
         }
         if (c->categoryName != "01_Pose") {
             EXPECT_GE(shown, 6);
-            EXPECT_LE(shown, 12);
+            EXPECT_LE(shown, 48);
         }
         if (bareAllowed.count(c->categoryName)) {
             EXPECT_EQ(defaults, 0) << "this category may be bare";

@@ -75,14 +75,20 @@ std::vector<Item> BuildTable() {
 
     t.push_back(Wear("02_Hair", "01", 0, L(hair::kLong, {}), true));
     t.push_back(Wear("02_Hair", "02", 0, L(hair::kBob, {})));
-    t.push_back(Wear("02_Hair", "03", 300, L(hair::kPigtails, {}, {}, P::kPlain, c::kPink)));
-    t.push_back(Wear("02_Hair", "04", 150, L(hair::kPonytail, {}, {}, P::kPlain, c::kSky)));
-    t.push_back(Wear("02_Hair", "05", 500, L(hair::kWavy, {})));
-    t.push_back(Wear("02_Hair", "06", 800, L(hair::kBuns, {}, {}, P::kPlain, c::kRose)));
-    t.push_back(Wear("02_Hair", "07", 600, L(hair::kSideBraid, {}, {}, P::kPlain, c::kLilac)));
-    t.push_back(Wear("02_Hair", "08", 150, L(hair::kPixie, {})));
-    t.push_back(Wear("02_Hair", "09", 1200, L(hair::kTwinTails, {}, {}, P::kPlain, c::kRed)));
+    t.push_back(Wear("02_Hair", "03", 0, L(hair::kPigtails, {}, {}, P::kPlain, c::kPink)));
+    t.push_back(Wear("02_Hair", "04", 0, L(hair::kPonytail, {}, {}, P::kPlain, c::kSky)));
+    t.push_back(Wear("02_Hair", "05", 0, L(hair::kWavy, {})));
+    t.push_back(Wear("02_Hair", "06", 0, L(hair::kBuns, {}, {}, P::kPlain, c::kRose)));
+    t.push_back(Wear("02_Hair", "07", 500, L(hair::kSideBraid, {}, {}, P::kPlain, c::kLilac)));
+    t.push_back(Wear("02_Hair", "08", 250, L(hair::kPixie, {})));
+    t.push_back(Wear("02_Hair", "09", 1250, L(hair::kTwinTails, {}, {}, P::kPlain, c::kRed)));
     t.push_back(Wear("02_Hair", "10", 2000, L(hair::kPrincess, {}, {}, P::kPlain, c::kGold)));
+    t.push_back(Wear("02_Hair", "11", 750, L(hair::kHime, {}, {}, P::kPlain, c::kRed)));
+    t.push_back(Wear("02_Hair", "12", 250, L(hair::kTwinBraids, {}, {}, P::kPlain, c::kButter)));
+    t.push_back(Wear("02_Hair", "13", 1000, L(hair::kTopKnot, {}, {}, P::kPlain, c::kMint)));
+    t.push_back(Wear("02_Hair", "14", 500, L(hair::kCurlyBob, {}, {}, P::kPlain, c::kGold)));
+    t.push_back(Wear("02_Hair", "15", 1500, L(hair::kSidePony, {}, {}, P::kPlain, c::kCoral)));
+    t.push_back(Wear("02_Hair", "16", 2500, L(hair::kUpdo, {}, {}, P::kPlain, c::kCream)));
 
     // Upper (LEFT) and lower (RIGHT) hair colours; 00 is the doll's own.
     struct Hue {
@@ -100,27 +106,38 @@ std::vector<Item> BuildTable() {
     const Rgb browBrown{0.48, 0.30, 0.26};
     t.push_back(Wear("04_Eyebrows", "01", 0, L(brow::kSoft, browBrown), true));
     t.push_back(Wear("04_Eyebrows", "02", 0, L(brow::kStraight, browBrown)));
-    t.push_back(Wear("04_Eyebrows", "03", 100, L(brow::kThin, browBrown)));
-    t.push_back(Wear("04_Eyebrows", "04", 150, L(brow::kBold, {0.40, 0.25, 0.24})));
-    t.push_back(Wear("04_Eyebrows", "05", 200, L(brow::kRaised, browBrown)));
-    t.push_back(Wear("04_Eyebrows", "06", 200, L(brow::kWorried, browBrown)));
+    t.push_back(Wear("04_Eyebrows", "03", 0, L(brow::kThin, browBrown)));
+    t.push_back(Wear("04_Eyebrows", "04", 0, L(brow::kBold, {0.40, 0.25, 0.24})));
+    t.push_back(Wear("04_Eyebrows", "05", 0, L(brow::kRaised, browBrown)));
+    t.push_back(Wear("04_Eyebrows", "06", 0, L(brow::kWorried, browBrown)));
+    t.push_back(Wear("04_Eyebrows", "07", 250, L(brow::kArched, browBrown)));
+    t.push_back(Wear("04_Eyebrows", "08", 500, L(brow::kDetermined, {0.40, 0.25, 0.24})));
+    t.push_back(Wear("04_Eyebrows", "09", 2000, L(brow::kDots, browBrown)));
+    t.push_back(Wear("04_Eyebrows", "10", 1000, L(brow::kSoft, {0.80, 0.62, 0.36})));
 
     t.push_back(Wear("05_Eyes", "01", 0, L(eyes::kRound, {0.62, 0.40, 0.30}), true));
     t.push_back(Wear("05_Eyes", "02", 0, L(eyes::kSparkle, {0.30, 0.58, 0.92})));
-    t.push_back(Wear("05_Eyes", "03", 150, L(eyes::kHappy, {0.62, 0.40, 0.30})));
-    t.push_back(Wear("05_Eyes", "04", 300, L(eyes::kWink, {0.36, 0.70, 0.52})));
-    t.push_back(Wear("05_Eyes", "05", 300, L(eyes::kSleepy, {0.58, 0.42, 0.86})));
-    t.push_back(Wear("05_Eyes", "06", 800, L(eyes::kStarry, {0.96, 0.66, 0.22})));
+    t.push_back(Wear("05_Eyes", "03", 0, L(eyes::kHappy, {0.62, 0.40, 0.30})));
+    t.push_back(Wear("05_Eyes", "04", 0, L(eyes::kWink, {0.36, 0.70, 0.52})));
+    t.push_back(Wear("05_Eyes", "05", 0, L(eyes::kSleepy, {0.58, 0.42, 0.86})));
+    t.push_back(Wear("05_Eyes", "06", 0, L(eyes::kStarry, {0.96, 0.66, 0.22})));
     t.push_back(Wear("05_Eyes", "07", 500, L(eyes::kCat, {0.40, 0.74, 0.40})));
-    t.push_back(Wear("05_Eyes", "08", 1200, L(eyes::kHeart, {0.95, 0.42, 0.62})));
+    t.push_back(Wear("05_Eyes", "08", 1250, L(eyes::kHeart, {0.95, 0.42, 0.62})));
+    t.push_back(Wear("05_Eyes", "09", 2000, L(eyes::kGlam, {0.50, 0.34, 0.28}, c::kBerry)));
+    t.push_back(Wear("05_Eyes", "10", 750, L(eyes::kDoe, {0.36, 0.62, 0.95})));
+    t.push_back(Wear("05_Eyes", "11", 2500, L(eyes::kDiamond, c::kViolet)));
+    t.push_back(Wear("05_Eyes", "12", 250, L(eyes::kSparkle, {0.30, 0.74, 0.58})));
 
     t.push_back(Wear("06_Mouth", "01", 0, L(mouth::kSmile, c::kRose), true));
     t.push_back(Wear("06_Mouth", "02", 0, L(mouth::kOpen, c::kRose)));
-    t.push_back(Wear("06_Mouth", "03", 100, L(mouth::kSmallO, c::kRose)));
-    t.push_back(Wear("06_Mouth", "04", 200, L(mouth::kCat, c::kRose)));
-    t.push_back(Wear("06_Mouth", "05", 300, L(mouth::kTongue, c::kRose)));
-    t.push_back(Wear("06_Mouth", "06", 500, L(mouth::kLipstick, c::kRed)));
-    t.push_back(Wear("06_Mouth", "07", 150, L(mouth::kGrin, c::kRose)));
+    t.push_back(Wear("06_Mouth", "03", 0, L(mouth::kSmallO, c::kRose)));
+    t.push_back(Wear("06_Mouth", "04", 0, L(mouth::kCat, c::kRose)));
+    t.push_back(Wear("06_Mouth", "05", 0, L(mouth::kTongue, c::kRose)));
+    t.push_back(Wear("06_Mouth", "06", 0, L(mouth::kLipstick, c::kRed)));
+    t.push_back(Wear("06_Mouth", "07", 250, L(mouth::kGrin, c::kRose)));
+    t.push_back(Wear("06_Mouth", "08", 2000, L(mouth::kKiss, c::kRed)));
+    t.push_back(Wear("06_Mouth", "09", 500, L(mouth::kSmirk, c::kRose)));
+    t.push_back(Wear("06_Mouth", "10", 750, L(mouth::kLipstick, c::kPink)));
 
     t.push_back(Wear("07_Dress", "01", 300, L(dress::kSundress, c::kButter, c::kWhite, P::kFlowers, c::kPink)));
     t.push_back(Wear("07_Dress", "02", 500, L(dress::kPuff, c::kPink, c::kWhite, P::kDots, c::kWhite)));

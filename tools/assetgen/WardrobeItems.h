@@ -39,16 +39,19 @@ struct Item {
 
 // Shapes per category.
 namespace hair {
-enum Cut { kLong, kBob, kPigtails, kPonytail, kWavy, kBuns, kSideBraid, kPixie, kTwinTails, kPrincess };
+enum Cut {
+    kLong, kBob, kPigtails, kPonytail, kWavy, kBuns, kSideBraid, kPixie, kTwinTails, kPrincess,
+    kHime, kTwinBraids, kTopKnot, kCurlyBob, kSidePony, kUpdo
+};
 }
 namespace brow {
-enum Cut { kSoft, kStraight, kThin, kBold, kRaised, kWorried };
+enum Cut { kSoft, kStraight, kThin, kBold, kRaised, kWorried, kArched, kDetermined, kDots };
 }
 namespace eyes {
-enum Cut { kRound, kSparkle, kHappy, kWink, kSleepy, kStarry, kCat, kHeart };
+enum Cut { kRound, kSparkle, kHappy, kWink, kSleepy, kStarry, kCat, kHeart, kGlam, kDoe, kDiamond };
 }
 namespace mouth {
-enum Cut { kSmile, kOpen, kSmallO, kCat, kTongue, kLipstick, kGrin };
+enum Cut { kSmile, kOpen, kSmallO, kCat, kTongue, kLipstick, kGrin, kKiss, kSmirk };
 }
 namespace dress {
 enum Cut { kSundress, kPuff, kRuffle, kMaxi, kSporty, kSequin, kBallGown, kBloom, kIdol, kPinafore };
