@@ -75,16 +75,31 @@ namespace shoes {
 enum Cut { kSneaker, kMaryJane, kBoots, kSandals, kFlats, kHighTop, kRainBoots, kPlatform };
 }
 namespace headacc {
-enum Cut { kBow, kHeadband, kFlowerCrown, kTiara, kBeret, kCap, kCatEars, kSunHat };
+enum Cut {
+    kBow, kHeadband, kFlowerCrown, kTiara, kBeret, kCap, kCatEars, kSunHat,
+    kBunnyEars, kStarClips, kHeadphones, kSweatband, kCrown, kFascinator, kHibiscus, kHeartClips, kHeadscarf,
+    kUnicornHorn, kPartyHat
+};
 }
 namespace glasses {
-enum Cut { kRound, kHeart, kStar, kCatEye, kSquare, kVisor };
+enum Cut {
+    kRound, kHeart, kStar, kCatEye, kSquare, kVisor,
+    kAviator, kOval, kBrowline, kSportWrap, kFlower, kOversized, kGoggles, kMask, kMonocle, kButterfly, kHexagon,
+    kDiamond
+};
 }
 namespace bag {
-enum Cut { kPurse, kHeart, kStar, kTote, kBunny, kCrossbody };
+enum Cut {
+    kPurse, kHeart, kStar, kTote, kBunny, kCrossbody,
+    kClutch, kBasket, kShell, kGuitar, kSequin, kDuffel, kFlowerBasket, kCupcake, kMoon, kBear, kRecord, kEnvelope
+};
 }
 namespace back {
-enum Cut { kAngel, kFairy, kButterfly, kCape, kBigBow, kBat };
+enum Cut {
+    kAngel, kFairy, kButterfly, kCape, kBigBow, kBat,
+    kHeartWings, kBalloons, kSurfboard, kGuitar, kRacket, kBackpack, kStole, kDragon, kStarHalo, kPetalWings,
+    kBearPack, kParasol
+};
 }
 
 // The catalog's 18 category names, in outfit order.
