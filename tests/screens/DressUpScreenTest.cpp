@@ -276,13 +276,13 @@ TEST(DressUpGrid, ATabWithoutVisibleItemsShowsNoCellAndAShortRowHidesItsSpareSlo
     DressUpWorld w;
     ASSERT_TRUE(w.OpenFromHome());
     GameScreen& s = *w.Screen();
-    // Ten hair styles over six columns: the second row shows four and hides two.
+    // Sixteen hair styles over six columns: the third row shows four and hides two.
     const auto& active = s.bodyTypeScroll->scroller->ActiveCellViews();
-    ASSERT_EQ(active.size(), 2u);
-    EXPECT_EQ(active[1]->GetNode().Name(), "Cell 1");
-    auto* second = dynamic_cast<CoreUI::BodyTypeRowItem*>(active[1]);
+    ASSERT_EQ(active.size(), 3u);
+    EXPECT_EQ(active[2]->GetNode().Name(), "Cell 2");
+    auto* last = dynamic_cast<CoreUI::BodyTypeRowItem*>(active[2]);
     int shown = 0;
-    for (const auto& slot : second->items) shown += slot->GetNode().ActiveSelf() ? 1 : 0;
+    for (const auto& slot : last->items) shown += slot->GetNode().ActiveSelf() ? 1 : 0;
     EXPECT_EQ(shown, 4);
 
     CategoryData empty("17_Back");

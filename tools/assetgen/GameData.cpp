@@ -164,7 +164,7 @@ const std::vector<Hint>& Hints() {
 // Day 1 first; each a priced item, so claiming it is worth something.
 const std::vector<std::string>& DailyRewards() {
     static const std::vector<std::string> rewards = {"13_Shoes_02",  "08_Shirt_04", "10_Skirt_05",
-                                                     "09_Jacket_02", "02_Hair_09",  "17_Back_01",
+                                                     "09_Jacket_02", "02_Hair_09",  "17_Back_19",
                                                      "07_Dress_Hermione01_Gown"};
     return rewards;
 }

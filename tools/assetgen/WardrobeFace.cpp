@@ -48,7 +48,7 @@ void EyeWhitePath(cairo_t* cr, double lid) {
     cairo_close_path(cr);
 }
 
-enum class Pupil { kRound, kStar, kSlit, kHeart };
+enum class Pupil { kRound, kStar, kSlit, kHeart, kDiamond };
 
 void OpenEye(cairo_t* cr, Rgb iris, double lid, Pupil pupil, int lashFlicks, bool sparkle) {
     EyeWhitePath(cr, lid);
@@ -80,6 +80,17 @@ void OpenEye(cairo_t* cr, Rgb iris, double lid, Pupil pupil, int lashFlicks, boo
             SetColor(cr, Lighter(palette::kGold, 0.3));
             cairo_fill_preserve(cr);
             art::Stroke(cr, 1.6, Darker(iris, 0.4));
+            break;
+        case Pupil::kDiamond:
+            cairo_new_path(cr);
+            cairo_move_to(cr, kEx, kEy - 10);
+            cairo_line_to(cr, kEx + 8, kEy + 3);
+            cairo_line_to(cr, kEx, kEy + 16);
+            cairo_line_to(cr, kEx - 8, kEy + 3);
+            cairo_close_path(cr);
+            SetColor(cr, Lighter(iris, 0.7));
+            cairo_fill_preserve(cr);
+            art::Stroke(cr, 1.6, Darker(iris, 0.45));
             break;
         case Pupil::kHeart:
             HeartPath(cr, kEx, kEy + 4, 20);
@@ -122,6 +133,28 @@ void OpenEye(cairo_t* cr, Rgb iris, double lid, Pupil pupil, int lashFlicks, boo
     art::Stroke(cr, 2, kLash, 0.55);
 }
 
+// A wash of colour on the lid, under the eye: evening make-up.
+void EyeShadow(cairo_t* cr, Rgb color) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, kEx - 24, kEy - 6);
+    cairo_curve_to(cr, kEx - 18, kEy - 38, kEx + 18, kEy - 40, kEx + 30, kEy - 14);
+    cairo_curve_to(cr, kEx + 14, kEy - 26, kEx - 14, kEy - 26, kEx - 24, kEy - 6);
+    cairo_close_path(cr);
+    SetColor(cr, color, 0.55);
+    cairo_fill(cr);
+}
+
+// Little lashes under the eye, the doe look.
+void LowerLashes(cairo_t* cr) {
+    for (int i = 0; i < 3; ++i) {
+        const double x = kEx + 4 + i * 7, y = kEy + 20 - i * 3.5;
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + 2 + i, y + 6);
+        art::Stroke(cr, 2, kLash, 0.8);
+    }
+}
+
 void ClosedEye(cairo_t* cr) {
     // A happy arc with two lashes.
     cairo_new_path(cr);
@@ -136,14 +169,15 @@ void ClosedEye(cairo_t* cr) {
     }
 }
 
-void Brow(cairo_t* cr, double lift, double inner, double outer, double width) {
-    // A tapered arc: thick at the inner end, thin at the outer.
+void Brow(cairo_t* cr, double lift, double inner, double outer, double width, double arch = 0) {
+    // A tapered arc: thick at the inner end, thin at the outer; `arch` peaks it toward the outer end.
     const double y = land::kBrowY - lift;
     cairo_new_path(cr);
     cairo_move_to(cr, kEx - 20, y + 4 - inner);
-    cairo_curve_to(cr, kEx - 10, y - 5 - inner * 0.5, kEx + 8, y - 6 - outer * 0.5, kEx + 20, y + 1 - outer);
-    cairo_curve_to(cr, kEx + 9, y - 6 - outer * 0.5 + width * 0.5, kEx - 10, y - 5 - inner * 0.5 + width,
-                   kEx - 20, y + 4 - inner + width);
+    cairo_curve_to(cr, kEx - 10, y - 5 - inner * 0.5, kEx + 8 + arch * 0.4, y - 6 - outer * 0.5 - arch,
+                   kEx + 20, y + 1 - outer);
+    cairo_curve_to(cr, kEx + 9 + arch * 0.4, y - 6 - outer * 0.5 - arch + width * 0.5, kEx - 10,
+                   y - 5 - inner * 0.5 + width, kEx - 20, y + 4 - inner + width);
     cairo_close_path(cr);
 }
 
@@ -154,31 +188,61 @@ std::vector<Piece> EyePieces(const Look& look) {
     Painter paint;
     switch (look.cut) {
         case eyes::kRound:
-            paint = BothSides([iris](cairo_t* cr, bool) { OpenEye(cr, iris, 0, Pupil::kRound, 1, false); }, kEyeScale);
+            paint = BothSides([iris](cairo_t* cr, bool) { OpenEye(cr, iris, 0, Pupil::kRound, 1, false); },
+                              kEyeScale);
             break;
         case eyes::kSparkle:
-            paint = BothSides([iris](cairo_t* cr, bool) { OpenEye(cr, iris, 0, Pupil::kRound, 3, true); }, kEyeScale);
+            paint = BothSides([iris](cairo_t* cr, bool) { OpenEye(cr, iris, 0, Pupil::kRound, 3, true); },
+                              kEyeScale);
             break;
-        case eyes::kHappy: paint = BothSides([](cairo_t* cr, bool) { ClosedEye(cr); }, kEyeScale); break;
+        case eyes::kHappy:
+            paint = BothSides([](cairo_t* cr, bool) { ClosedEye(cr); }, kEyeScale);
+            break;
         case eyes::kWink:
-            paint = BothSides([iris](cairo_t* cr, bool left) {
-                if (left)
-                    ClosedEye(cr);
-                else
-                    OpenEye(cr, iris, 0, Pupil::kRound, 2, true);
-            }, kEyeScale);
+            paint = BothSides(
+                [iris](cairo_t* cr, bool left) {
+                    if (left)
+                        ClosedEye(cr);
+                    else
+                        OpenEye(cr, iris, 0, Pupil::kRound, 2, true);
+                },
+                kEyeScale);
             break;
         case eyes::kSleepy:
-            paint = BothSides([iris](cairo_t* cr, bool) { OpenEye(cr, iris, 0.45, Pupil::kRound, 2, false); }, kEyeScale);
+            paint = BothSides([iris](cairo_t* cr, bool) { OpenEye(cr, iris, 0.45, Pupil::kRound, 2, false); },
+                              kEyeScale);
             break;
         case eyes::kStarry:
-            paint = BothSides([iris](cairo_t* cr, bool) { OpenEye(cr, iris, 0, Pupil::kStar, 2, false); }, kEyeScale);
+            paint = BothSides([iris](cairo_t* cr, bool) { OpenEye(cr, iris, 0, Pupil::kStar, 2, false); },
+                              kEyeScale);
             break;
         case eyes::kCat:
-            paint = BothSides([iris](cairo_t* cr, bool) { OpenEye(cr, iris, 0.12, Pupil::kSlit, 3, false); }, kEyeScale);
+            paint = BothSides([iris](cairo_t* cr, bool) { OpenEye(cr, iris, 0.12, Pupil::kSlit, 3, false); },
+                              kEyeScale);
             break;
         case eyes::kHeart:
-            paint = BothSides([iris](cairo_t* cr, bool) { OpenEye(cr, iris, 0, Pupil::kHeart, 2, true); }, kEyeScale);
+            paint = BothSides([iris](cairo_t* cr, bool) { OpenEye(cr, iris, 0, Pupil::kHeart, 2, true); },
+                              kEyeScale);
+            break;
+        case eyes::kGlam:
+            paint = BothSides(
+                [iris, shadow = look.second](cairo_t* cr, bool) {
+                    EyeShadow(cr, shadow);
+                    OpenEye(cr, iris, 0.2, Pupil::kRound, 5, false);
+                },
+                kEyeScale);
+            break;
+        case eyes::kDoe:
+            paint = BothSides(
+                [iris](cairo_t* cr, bool) {
+                    OpenEye(cr, iris, 0, Pupil::kRound, 2, true);
+                    LowerLashes(cr);
+                },
+                kEyeScale * 1.1);
+            break;
+        case eyes::kDiamond:
+            paint = BothSides([iris](cairo_t* cr, bool) { OpenEye(cr, iris, 0, Pupil::kDiamond, 3, true); },
+                              kEyeScale);
             break;
     }
     return {{"EYES", paint, ""}};
@@ -186,16 +250,21 @@ std::vector<Piece> EyePieces(const Look& look) {
 
 std::vector<Piece> BrowPieces(const Look& look) {
     const Rgb c = look.main;
-    double lift = 0, inner = 0, outer = 0, width = 4.5;
+    double lift = 0, inner = 0, outer = 0, width = 4.5, arch = 0;
     switch (look.cut) {
-        case brow::kSoft: break;
+        case brow::kSoft:
+            break;
         case brow::kStraight:
             inner = 3;
             outer = -2;
             width = 5;
             break;
-        case brow::kThin: width = 2.8; break;
-        case brow::kBold: width = 7.5; break;
+        case brow::kThin:
+            width = 2.8;
+            break;
+        case brow::kBold:
+            width = 7.5;
+            break;
         case brow::kRaised:
             lift = 8;
             outer = 2;
@@ -204,9 +273,29 @@ std::vector<Piece> BrowPieces(const Look& look) {
             inner = 8;
             outer = -4;
             break;
+        case brow::kArched:
+            lift = 3;
+            outer = -5;
+            width = 3.6;
+            arch = 7;
+            break;
+        case brow::kDetermined:
+            inner = -7;
+            outer = 3;
+            width = 6.2;
+            break;
+        case brow::kDots:
+            // Two soft ovals by the inner end.
+            return {{"EYEBROWS", BothSides([c](cairo_t* cr, bool) {
+                         art::EllipsePath(cr, kEx - 8, land::kBrowY - 2, 9, 5.5);
+                         SetColor(cr, c);
+                         cairo_fill_preserve(cr);
+                         art::Stroke(cr, 1.2, Darker(c, 0.2), 0.8);
+                     }),
+                     ""}};
     }
     return {{"EYEBROWS", BothSides([=](cairo_t* cr, bool) {
-                 Brow(cr, lift, inner, outer, width);
+                 Brow(cr, lift, inner, outer, width, arch);
                  SetColor(cr, c);
                  cairo_fill_preserve(cr);
                  art::Stroke(cr, 1.2, Darker(c, 0.2), 0.8);
@@ -307,6 +396,35 @@ std::vector<Piece> MouthPieces(const Look& look) {
                 art::EllipsePath(cr, -4, y + 4, 3.5, 1.6);
                 SetColor(cr, kWhite, 0.8);
                 cairo_fill(cr);
+            };
+            break;
+        case mouth::kKiss:
+            paint = [y, lip](cairo_t* cr) {
+                // Pursed lips: a small bow-shaped pout and a little heart beside it.
+                cairo_new_path(cr);
+                cairo_move_to(cr, -7, y);
+                cairo_curve_to(cr, -6, y - 7, -1, y - 6, 0, y - 3);
+                cairo_curve_to(cr, 1, y - 6, 6, y - 7, 7, y);
+                cairo_curve_to(cr, 6, y + 8, -6, y + 8, -7, y);
+                cairo_close_path(cr);
+                FillTrim(cr, lip, 2.2);
+                cairo_new_path(cr);
+                cairo_move_to(cr, -5, y + 1);
+                cairo_line_to(cr, 5, y + 1);
+                DetailLine(cr, kLip, 0.7, 1.6);
+                Heart(cr, 22, y - 10, 14, lip);
+            };
+            break;
+        case mouth::kSmirk:
+            paint = [y](cairo_t* cr) {
+                cairo_new_path(cr);
+                cairo_move_to(cr, -11, y + 1);
+                cairo_curve_to(cr, -3, y + 4, 6, y + 3, 13, y - 5);
+                art::Stroke(cr, 3.4, kLip);
+                cairo_new_path(cr);
+                cairo_move_to(cr, 11, y - 7);
+                cairo_line_to(cr, 15, y - 3);
+                art::Stroke(cr, 2.2, kLip);
             };
             break;
     }

@@ -63,13 +63,14 @@ std::vector<K> FringeEdge(Fringe f) {
     // From the temple (x ~102) to the middle of the forehead (x 0).
     switch (f) {
         case Fringe::kPointed:
-            return {{90, -727}, {80, -744, true}, {70, -762}, {56, -738, true}, {43, -764},
-                    {28, -741, true}, {15, -766}, {0, -745, true}};
+            return {{90, -727}, {80, -744, true}, {70, -762}, {56, -738, true},
+                    {43, -764}, {28, -741, true}, {15, -766}, {0, -745, true}};
         case Fringe::kBlunt:
             return {{94, -732}, {84, -743, true}, {60, -746}, {30, -747}, {0, -747, true}};
         case Fringe::kSoft:
             return {{92, -730}, {78, -746, true}, {62, -770}, {44, -750, true}, {24, -775}, {0, -756, true}};
-        case Fringe::kSwept: return {};
+        case Fringe::kSwept:
+            return {};
     }
     return {};
 }
@@ -107,14 +108,30 @@ Painter FrontPiece(Fringe f, double lockBottom, double lockOut = 130, bool round
 // The swept fringe of the braid and pixie cuts: one sweep from the doll's right to left.
 Painter SweptFront(double lockBottom) {
     return [=](cairo_t* cr) {
-        const std::vector<K> p = {
-            {0, -868},      {64, -858},         {108, -824},        {128, -772},       {132, -716},
-            {130, (lockBottom - 716) / 2},      {116, lockBottom, true},               {106, -700},
-            {104, -726, true},                  {86, -732},         {60, -744, true},  {40, -770},
-            {10, -752, true},                   {-20, -780},        {-46, -766, true}, {-70, -790},
-            {-96, -730, true},                  {-104, -700},       {-118, lockBottom + 10, true},
-            {-130, (lockBottom - 716) / 2},     {-132, -716},       {-128, -772},      {-108, -824},
-            {-64, -858}};
+        const std::vector<K> p = {{0, -868},
+                                  {64, -858},
+                                  {108, -824},
+                                  {128, -772},
+                                  {132, -716},
+                                  {130, (lockBottom - 716) / 2},
+                                  {116, lockBottom, true},
+                                  {106, -700},
+                                  {104, -726, true},
+                                  {86, -732},
+                                  {60, -744, true},
+                                  {40, -770},
+                                  {10, -752, true},
+                                  {-20, -780},
+                                  {-46, -766, true},
+                                  {-70, -790},
+                                  {-96, -730, true},
+                                  {-104, -700},
+                                  {-118, lockBottom + 10, true},
+                                  {-130, (lockBottom - 716) / 2},
+                                  {-132, -716},
+                                  {-128, -772},
+                                  {-108, -824},
+                                  {-64, -858}};
         SmoothPath(cr, p, true);
         FillHairWith(cr, [=](cairo_t* c) {
             Strands(c, {{{-60, -850}, {0, -800}, {40, -764}},
@@ -163,8 +180,9 @@ Painter BackPiece(double bottom, double width, bool wavy, bool pointed) {
         MirrorPath(cr, BackHalf(bottom, width, wavy, pointed));
         const double len = bottom + 760;
         FillHairWith(cr, [=](cairo_t* c) {
-            Strands(c, Both({{{60, -760}, {96, -760 + len * 0.4}, {102, bottom + 40}},
-                             {{110, -740}, {130, -760 + len * 0.5}, {120, bottom + 30}}}),
+            Strands(c,
+                    Both({{{60, -760}, {96, -760 + len * 0.4}, {102, bottom + 40}},
+                          {{110, -740}, {130, -760 + len * 0.5}, {120, bottom + 30}}}),
                     0.35);
         });
     };
@@ -226,7 +244,11 @@ Painter Braid(double x0, double y0, double x1, double y1, double w) {
             FillHair(cr, kLine * 0.9);
         }
         // The tuft below the tie.
-        SmoothPath(cr, {{x1 - 9, y1 + 6}, {x1 + 9, y1 + 6}, {x1 + 12, y1 + 30}, {x1, y1 + 40, true}, {x1 - 12, y1 + 30}});
+        SmoothPath(cr, {{x1 - 9, y1 + 6},
+                        {x1 + 9, y1 + 6},
+                        {x1 + 12, y1 + 30},
+                        {x1, y1 + 40, true},
+                        {x1 - 12, y1 + 30}});
         FillHair(cr, kLine * 0.9);
     };
 }
@@ -259,7 +281,8 @@ std::vector<Piece> HairPieces(const Look& look) {
             break;
         case hair::kBob:
             Pair(out, "BackHair_01", "BackHair_02", BackPiece(-604, 150, false, false), -700, -620);
-            Pair(out, "FrontHair_01", "FrontHair_02", FrontPiece(Fringe::kBlunt, -626, 134, true), -720, -650);
+            Pair(out, "FrontHair_01", "FrontHair_02", FrontPiece(Fringe::kBlunt, -626, 134, true), -720,
+                 -650);
             break;
         case hair::kPigtails: {
             Pair(out, "BackHair_01", "BackHair_02", BackPiece(-660, 140, false, false), -720, -660);
@@ -269,40 +292,47 @@ std::vector<Piece> HairPieces(const Look& look) {
             const std::vector<std::vector<K>> strands = {{{110, -660}, {128, -600}, {122, -530}},
                                                          {{118, -664}, {138, -610}, {132, -540}}};
             Pair(out, "Pigtail_Front_01_L", "Pigtail_Front_02_L", TailPiece(tail, strands), -660, -580);
-            Pair(out, "Pigtail_Front_01_R", "Pigtail_Front_02_R", Mirror(TailPiece(tail, strands)), -660, -580);
-            out.push_back({"HAIR_DECO", Group({Ribbon(112, -672, 20, tie), Ribbon(-112, -672, 20, tie)}), ""});
+            Pair(out, "Pigtail_Front_01_R", "Pigtail_Front_02_R", Mirror(TailPiece(tail, strands)), -660,
+                 -580);
+            out.push_back(
+                {"HAIR_DECO", Group({Ribbon(112, -672, 20, tie), Ribbon(-112, -672, 20, tie)}), ""});
             break;
         }
         case hair::kPonytail: {
             Pair(out, "BackHair_01", "BackHair_02", BackPiece(-676, 138, false, false), -740, -680);
             // The tail swings out from behind the crown.
-            const std::vector<K> tail = {{88, -830}, {124, -846}, {170, -790}, {186, -700},
-                                         {176, -600}, {160, -540, true}, {150, -610}, {148, -700}, {124, -780}};
+            const std::vector<K> tail = {{88, -830},  {124, -846}, {170, -790},
+                                         {186, -700}, {176, -600}, {160, -540, true},
+                                         {150, -610}, {148, -700}, {124, -780}};
             out.push_back({"BackHair_02B", TailPiece(tail, {{{130, -820}, {168, -740}, {162, -600}}}), ""});
             Pair(out, "FrontHair_01", "FrontHair_02", FrontPiece(Fringe::kPointed, -690, 128), -730, -680);
-            out.push_back({"HAIR_DECO", [tie](cairo_t* cr) {
+            out.push_back({"HAIR_DECO",
+                           [tie](cairo_t* cr) {
                                art::EllipsePath(cr, 122, -826, 14, 18);
                                FillTrim(cr, tie);
-                           }, ""});
+                           },
+                           ""});
             break;
         }
         case hair::kWavy:
             Pair(out, "BackHair_01", "BackHair_02", BackPiece(-420, 156, true, false), -680, -560);
             Pair(out, "FrontHair_01", "FrontHair_02", FrontPiece(Fringe::kSoft, -612, 132), -720, -640);
-            out.push_back({"BackHairFront", Group({Ringlet(104, -610, -500, 20), Ringlet(-104, -610, -500, 20)}),
-                           ""});
+            out.push_back(
+                {"BackHairFront", Group({Ringlet(104, -610, -500, 20), Ringlet(-104, -610, -500, 20)}), ""});
             break;
         case hair::kBuns: {
             Pair(out, "BackHair_01", "BackHair_02", BackPiece(-610, 142, false, true), -700, -620);
             // The buns take the upper colour, over the back hair and under the front hair.
             for (double s : {-1.0, 1.0}) {
-                out.push_back({s > 0 ? "Pigtail_01_L" : "Pigtail_01_R", [s](cairo_t* cr) {
+                out.push_back({s > 0 ? "Pigtail_01_L" : "Pigtail_01_R",
+                               [s](cairo_t* cr) {
                                    art::CirclePath(cr, s * 78, -846, 40);
                                    FillHair(cr);
                                    cairo_new_path(cr);
                                    cairo_arc(cr, s * 78, -846, 24, -2.6, -0.5);
                                    DetailLine(cr, kStrand, 0.5, 2);
-                               }, ""});
+                               },
+                               ""});
             }
             Pair(out, "FrontHair_01", "FrontHair_02", FrontPiece(Fringe::kPointed, -640), -720, -660);
             out.push_back({"HAIR_DECO", Group({Ribbon(52, -818, 16, tie), Ribbon(-52, -818, 16, tie)}), ""});
@@ -321,25 +351,128 @@ std::vector<Piece> HairPieces(const Look& look) {
         case hair::kTwinTails: {
             Pair(out, "BackHair_01", "BackHair_02", BackPiece(-640, 140, false, true), -720, -650);
             Pair(out, "FrontHair_01", "FrontHair_02", FrontPiece(Fringe::kPointed, -628), -720, -650);
-            const std::vector<K> tail = {{100, -812}, {118, -822}, {168, -780}, {196, -690}, {198, -560},
-                                         {186, -430}, {196, -360}, {182, -330, true}, {166, -380},
-                                         {160, -480}, {156, -600}, {140, -720}, {112, -790}};
-            const std::vector<std::vector<K>> strands = {{{126, -800}, {176, -690}, {176, -480}},
-                                                         {{118, -790}, {160, -700}, {168, -560}, {174, -400}}};
+            const std::vector<K> tail = {{100, -812}, {118, -822}, {168, -780}, {196, -690},
+                                         {198, -560}, {186, -430}, {196, -360}, {182, -330, true},
+                                         {166, -380}, {160, -480}, {156, -600}, {140, -720},
+                                         {112, -790}};
+            const std::vector<std::vector<K>> strands = {
+                {{126, -800}, {176, -690}, {176, -480}},
+                {{118, -790}, {160, -700}, {168, -560}, {174, -400}}};
             Pair(out, "Pigtail_01_L", "Pigtail_02_L", TailPiece(tail, strands), -760, -600);
             Pair(out, "Pigtail_01_R", "Pigtail_02_R", Mirror(TailPiece(tail, strands)), -760, -600);
-            out.push_back({"HAIR_DECO", Group({Ribbon(112, -806, 24, tie), Ribbon(-112, -806, 24, tie)}), ""});
+            out.push_back(
+                {"HAIR_DECO", Group({Ribbon(112, -806, 24, tie), Ribbon(-112, -806, 24, tie)}), ""});
             break;
         }
         case hair::kPrincess:
             Pair(out, "BackHair_01", "BackHair_02", BackPiece(-380, 168, true, false), -680, -560);
             Pair(out, "FrontHair_01", "FrontHair_02", FrontPiece(Fringe::kSoft, -660), -720, -660);
-            out.push_back({"FrontHair_02B", Group({Ringlet(122, -660, -580, 16), Ringlet(-122, -660, -580, 16)}), ""});
-            out.push_back({"BackHairFront", Group({Ringlet(100, -600, -470, 20), Ringlet(-100, -600, -470, 20)}), ""});
-            out.push_back({"HAIR_DECO", [tie](cairo_t* cr) {
+            out.push_back(
+                {"FrontHair_02B", Group({Ringlet(122, -660, -580, 16), Ringlet(-122, -660, -580, 16)}), ""});
+            out.push_back(
+                {"BackHairFront", Group({Ringlet(100, -600, -470, 20), Ringlet(-100, -600, -470, 20)}), ""});
+            out.push_back({"HAIR_DECO",
+                           [tie](cairo_t* cr) {
                                Bow(cr, 104, -806, 20, tie);
                                Sparkle(cr, 126, -836, 9);
-                           }, ""});
+                           },
+                           ""});
+            break;
+        case hair::kHime:
+            // Straight to the waist, a blunt fringe and cheek-length side locks cut square.
+            Pair(out, "BackHair_01", "BackHair_02", BackPiece(-470, 148, false, false), -680, -560);
+            Pair(out, "FrontHair_01", "FrontHair_02", FrontPiece(Fringe::kBlunt, -606, 134), -720, -640);
+            out.push_back({"HAIR_DECO", Group({Ribbon(118, -760, 14, tie)}), ""});
+            break;
+        case hair::kTwinBraids:
+            Pair(out, "BackHair_01", "BackHair_02", BackPiece(-650, 140, false, false), -720, -660);
+            Pair(out, "FrontHair_01", "FrontHair_02", FrontPiece(Fringe::kSoft, -664), -720, -660);
+            out.push_back({"BackHairFront",
+                           Group({Braid(112, -668, 118, -486, 30), Mirror(Braid(112, -668, 118, -486, 30))}),
+                           ""});
+            out.push_back(
+                {"HAIR_DECO", Group({Ribbon(118, -480, 15, tie), Ribbon(-118, -480, 15, tie)}), ""});
+            break;
+        case hair::kTopKnot: {
+            // Everything pulled up into one bun on the crown.
+            Pair(out, "BackHair_01", "BackHair_02", BackPiece(-690, 134, false, false), -750, -690);
+            out.push_back({"Pigtail_01_L",
+                           [](cairo_t* cr) {
+                               art::CirclePath(cr, 0, -892, 44);
+                               FillHair(cr);
+                               for (double a : {-2.4, -1.2}) {
+                                   cairo_new_path(cr);
+                                   cairo_arc(cr, 0, -892, 28, a, a + 1.3);
+                                   DetailLine(cr, kStrand, 0.5, 2);
+                               }
+                           },
+                           ""});
+            Pair(out, "FrontHair_01", "FrontHair_02", SweptFront(-690), -730, -690);
+            out.push_back({"HAIR_DECO",
+                           [tie](cairo_t* cr) {
+                               art::EllipsePath(cr, 0, -852, 34, 11);
+                               FillTrim(cr, tie);
+                               for (double x : {-18.0, 0.0, 18.0}) {
+                                   cairo_new_path(cr);
+                                   cairo_move_to(cr, x, -860);
+                                   cairo_line_to(cr, x + 3, -845);
+                                   DetailLine(cr, art::Darker(tie, 0.3), 0.6, 2);
+                               }
+                           },
+                           ""});
+            break;
+        }
+        case hair::kCurlyBob:
+            Pair(out, "BackHair_01", "BackHair_02", BackPiece(-620, 160, true, true), -700, -630);
+            Pair(out, "FrontHair_01", "FrontHair_02", FrontPiece(Fringe::kSoft, -650, 138, true), -720, -660);
+            out.push_back(
+                {"FrontHair_02B", Group({Ringlet(134, -690, -618, 19), Ringlet(-134, -690, -618, 19)}), ""});
+            out.push_back({"HAIR_DECO", [tie](cairo_t* cr) { Star(cr, -92, -812, 15, tie); }, ""});
+            break;
+        case hair::kSidePony: {
+            Pair(out, "BackHair_01", "BackHair_02", BackPiece(-668, 138, false, false), -730, -670);
+            Pair(out, "FrontHair_01", "FrontHair_02", FrontPiece(Fringe::kPointed, -662), -720, -660);
+            // One tail over the doll's left shoulder, tied with a scrunchie.
+            const std::vector<K> tail = Tail(122, -712, 30, 162, -600, 54, 146, -452, true);
+            const std::vector<std::vector<K>> strands = {{{122, -700}, {156, -610}, {150, -490}},
+                                                         {{130, -704}, {170, -620}, {160, -500}}};
+            Pair(out, "Pigtail_Front_01_L", "Pigtail_Front_02_L", TailPiece(tail, strands), -700, -560);
+            out.push_back({"HAIR_DECO",
+                           [tie](cairo_t* cr) {
+                               art::EllipsePath(cr, 122, -712, 22, 13);
+                               FillTrim(cr, tie);
+                               art::EllipsePath(cr, 118, -716, 8, 4);
+                               SetColor(cr, kWhite, 0.6);
+                               cairo_fill(cr);
+                           },
+                           ""});
+            break;
+        }
+        case hair::kUpdo:
+            // A soft chignon behind the crown, a swept fringe and one long curl by the cheek.
+            Pair(out, "BackHair_01", "BackHair_02", BackPiece(-700, 146, false, true), -750, -690);
+            out.push_back({"Pigtail_01_L",
+                           [](cairo_t* cr) {
+                               art::EllipsePath(cr, 0, -858, 74, 42);
+                               FillHair(cr);
+                               for (double x : {-40.0, 0.0, 40.0}) {
+                                   cairo_new_path(cr);
+                                   cairo_arc(cr, x, -856, 22, -2.8, -0.4);
+                                   DetailLine(cr, kStrand, 0.5, 2);
+                               }
+                           },
+                           ""});
+            Pair(out, "FrontHair_01", "FrontHair_02", SweptFront(-650), -720, -660);
+            out.push_back({"FrontHair_02B", Ringlet(-124, -650, -560, 14), ""});
+            out.push_back({"HAIR_DECO",
+                           [tie](cairo_t* cr) {
+                               for (int i = 0; i < 5; ++i) {
+                                   art::CirclePath(cr, -60 + i * 30, -884 - (i % 2) * 6, 6);
+                                   FillTrim(cr, tie, 1.8);
+                               }
+                               Sparkle(cr, 78, -868, 10);
+                           },
+                           ""});
             break;
     }
     return out;

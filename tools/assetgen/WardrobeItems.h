@@ -39,16 +39,19 @@ struct Item {
 
 // Shapes per category.
 namespace hair {
-enum Cut { kLong, kBob, kPigtails, kPonytail, kWavy, kBuns, kSideBraid, kPixie, kTwinTails, kPrincess };
+enum Cut {
+    kLong, kBob, kPigtails, kPonytail, kWavy, kBuns, kSideBraid, kPixie, kTwinTails, kPrincess,
+    kHime, kTwinBraids, kTopKnot, kCurlyBob, kSidePony, kUpdo
+};
 }
 namespace brow {
-enum Cut { kSoft, kStraight, kThin, kBold, kRaised, kWorried };
+enum Cut { kSoft, kStraight, kThin, kBold, kRaised, kWorried, kArched, kDetermined, kDots };
 }
 namespace eyes {
-enum Cut { kRound, kSparkle, kHappy, kWink, kSleepy, kStarry, kCat, kHeart };
+enum Cut { kRound, kSparkle, kHappy, kWink, kSleepy, kStarry, kCat, kHeart, kGlam, kDoe, kDiamond };
 }
 namespace mouth {
-enum Cut { kSmile, kOpen, kSmallO, kCat, kTongue, kLipstick, kGrin };
+enum Cut { kSmile, kOpen, kSmallO, kCat, kTongue, kLipstick, kGrin, kKiss, kSmirk };
 }
 namespace dress {
 enum Cut {
@@ -94,16 +97,31 @@ enum Cut {
 };
 }
 namespace headacc {
-enum Cut { kBow, kHeadband, kFlowerCrown, kTiara, kBeret, kCap, kCatEars, kSunHat };
+enum Cut {
+    kBow, kHeadband, kFlowerCrown, kTiara, kBeret, kCap, kCatEars, kSunHat,
+    kBunnyEars, kStarClips, kHeadphones, kSweatband, kCrown, kFascinator, kHibiscus, kHeartClips, kHeadscarf,
+    kUnicornHorn, kPartyHat
+};
 }
 namespace glasses {
-enum Cut { kRound, kHeart, kStar, kCatEye, kSquare, kVisor };
+enum Cut {
+    kRound, kHeart, kStar, kCatEye, kSquare, kVisor,
+    kAviator, kOval, kBrowline, kSportWrap, kFlower, kOversized, kGoggles, kMask, kMonocle, kButterfly, kHexagon,
+    kDiamond
+};
 }
 namespace bag {
-enum Cut { kPurse, kHeart, kStar, kTote, kBunny, kCrossbody };
+enum Cut {
+    kPurse, kHeart, kStar, kTote, kBunny, kCrossbody,
+    kClutch, kBasket, kShell, kGuitar, kSequin, kDuffel, kFlowerBasket, kCupcake, kMoon, kBear, kRecord, kEnvelope
+};
 }
 namespace back {
-enum Cut { kAngel, kFairy, kButterfly, kCape, kBigBow, kBat };
+enum Cut {
+    kAngel, kFairy, kButterfly, kCape, kBigBow, kBat,
+    kHeartWings, kBalloons, kSurfboard, kGuitar, kRacket, kBackpack, kStole, kDragon, kStarHalo, kPetalWings,
+    kBearPack, kParasol
+};
 }
 
 // The catalog's 18 category names, in outfit order.
