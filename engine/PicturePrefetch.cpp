@@ -8,6 +8,10 @@
 
 namespace engine {
 
+int PicturePrefetch::DefaultWorkers() {
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 3, kMaxWorkers);
+}
+
 PicturePrefetch::PicturePrefetch(std::vector<std::filesystem::path> files, int workers)
     : files_(std::move(files)), entries_(files_.size()) {
     for (size_t i = 0; i < files_.size(); ++i) entries_[i].key = TextureCache::KeyOf(files_[i]);
