@@ -6,6 +6,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GeneratedAssets.h"
@@ -21,10 +22,14 @@ constexpr size_t kFirstRow = 6;
 const std::set<int> kCoinSteps = {250, 500, 750, 1000, 1250, 1500};
 const std::set<int> kPremiumSteps = {2000, 2500, 3000};
 
-// Garment tabs held to the shares; hair and skin colours are tints, held to the first row and the
-// steps only.
-const std::vector<std::string> kGarmentTabs = {"07_Dress", "08_Shirt", "09_Jacket", "10_Skirt",
-                                               "11_Pants", "12_Socks", "13_Shoes"};
+// Garment and accessory tabs held to the shares. The face tabs are short, so their free first row
+// is more than a third of them: they are held to a size, the first row and the steps. Hair and
+// skin colours are tints, held to the first row and the steps only.
+const std::vector<std::string> kGarmentTabs = {"07_Dress",   "08_Shirt", "09_Jacket", "10_Skirt",
+                                               "11_Pants",   "12_Socks", "13_Shoes",  "14_HeadAccs",
+                                               "15_Glasses", "16_Bag",   "17_Back"};
+const std::vector<std::pair<std::string, size_t>> kFaceTabs = {
+    {"02_Hair", 16}, {"04_Eyebrows", 10}, {"05_Eyes", 12}, {"06_Mouth", 10}};
 const std::vector<std::string> kColourTabs = {"03_HairColor", "18_SkinColor"};
 
 struct Shares {
@@ -92,6 +97,19 @@ TEST(Economy, GarmentTabsAreRichFreeInTheFirstRowAndPricedInShares) {
     ExpectShare(all.free, all.Total(), 1.0 / 3, 0.05, "free overall");
     ExpectShare(all.coin, all.Total(), 1.0 / 2, 0.05, "coin overall");
     ExpectShare(all.premium, all.Total(), 1.0 / 6, 0.05, "premium overall");
+}
+
+TEST(Economy, FaceTabsHaveTheirSizeAFreeFirstRowAndPricesOnTheSteps) {
+    const std::vector<CategoryPtr> catalog = LoadCatalog();
+    ASSERT_FALSE(catalog.empty()) << "Data/ItemData.json missing or unreadable in " << ResourceDir();
+    for (const auto& [tab, size] : kFaceTabs) {
+        SCOPED_TRACE(tab);
+        const std::vector<ItemPtr> items = Shown(catalog, tab);
+        EXPECT_GE(items.size(), size);
+        ExpectFirstRowFree(items);
+        const Shares s = PricesOf(items);
+        EXPECT_GT(s.coin, 0) << "something to buy with a battle's coins";
+    }
 }
 
 TEST(Economy, ColourTabsAreFreeInTheFirstRowAndPricedOnTheSteps) {

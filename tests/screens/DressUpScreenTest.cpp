@@ -703,19 +703,21 @@ TEST(DressUpBattle, TickAndBackCanRepeatAndSubmitPaysTheBonusOnce) {
     DressUpWorld w;
     ASSERT_TRUE(w.OpenBattle(1));
     GameScreen& s = *w.Screen();
-    // Two recommended items worn, one item bought during this visit.
+    // Two of the theme's recommended items worn (owned from before, so not unlocked on this visit),
+    // one item bought during this visit.
     w.Db().SetMoney(1000);
+    for (const char* owned : {"14_HeadAccs_19", "06_Mouth_10"}) w.Db().SetUnlockedItemUI(owned);
     w.ChangeTab("14_HeadAccs");
-    ASSERT_TRUE(w.game.Tap("GameItem_14_HeadAccs_01"));
+    ASSERT_TRUE(w.game.Tap("GameItem_14_HeadAccs_19"));
     w.ChangeTab("06_Mouth");
-    ASSERT_TRUE(w.game.Tap("GameItem_06_Mouth_02"));
+    ASSERT_TRUE(w.game.Tap("GameItem_06_Mouth_10"));
     w.ChangeTab("08_Shirt");
     ASSERT_TRUE(w.game.Tap("GameItem_08_Shirt_03"));
     w.game.StepSeconds(0.4);
     ASSERT_TRUE(w.game.Tap("BuyItemCoinBtn"));
     w.game.StepSeconds(0.5);
     ASSERT_TRUE(w.Worn("08_Shirt_03"));
-    for (const char* skin : {"14_HeadAccs/01", "06_Mouth/02", "08_Shirt/03"})
+    for (const char* skin : {"14_HeadAccs/19", "06_Mouth/10", "08_Shirt/03"})
         ASSERT_NE(w.Hub().GetDataAllItem().find(skin), std::string::npos) << skin;
 
     for (int round = 0; round < 2; ++round) {

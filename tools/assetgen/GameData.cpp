@@ -145,18 +145,20 @@ struct Hint {
 // Entry k - 1 is battle theme k. The hint popup shows four; each theme lists six.
 const std::vector<Hint>& Hints() {
     static const std::vector<Hint> hints = {
-        {"Friends' Party", {"07_Dress_02", "07_Dress_06", "14_HeadAccs_01", "16_Bag_02", "13_Shoes_02", "06_Mouth_02"}},
-        {"Summer Beach", {"07_Dress_01", "15_Glasses_02", "14_HeadAccs_08", "13_Shoes_04", "08_Shirt_03", "11_Pants_02"}},
+        {"Friends' Party", {"07_Dress_23", "14_HeadAccs_19", "16_Bag_11", "13_Shoes_16", "15_Glasses_21", "06_Mouth_10"}},
+        {"Summer Beach", {"07_Dress_15", "14_HeadAccs_15", "15_Glasses_12", "16_Bag_08", "13_Shoes_09", "02_Hair_15"}},
         {"Spring Breeze",
-         {"14_HeadAccs_03", "07_Dress_Sakura01_Bloom", "10_Skirt_04", "09_Jacket_03", "13_Shoes_05", "16_Bag_04"}},
-        {"Dance Music", {"10_Skirt_03", "09_Jacket_06", "08_Shirt_02", "13_Shoes_08", "15_Glasses_06", "11_Pants_04"}},
-        {"Star Stage", {"07_Dress_Miku01_Idol", "05_Eyes_06", "16_Bag_03", "15_Glasses_03", "12_Socks_06", "02_Hair_09"}},
-        {"Mature Evening", {"09_Jacket_02", "10_Skirt_06", "06_Mouth_06", "07_Dress_04", "15_Glasses_04", "13_Shoes_03"}},
+         {"07_Dress_Sakura01_Bloom", "14_HeadAccs_20", "09_Jacket_10", "10_Skirt_11", "16_Bag_13", "17_Back_16"}},
+        {"Dance Music", {"08_Shirt_18", "10_Skirt_19", "14_HeadAccs_11", "13_Shoes_19", "15_Glasses_07", "16_Bag_10"}},
+        {"Star Stage",
+         {"07_Dress_Kaori01_Stars", "14_HeadAccs_13", "15_Glasses_18", "16_Bag_23", "17_Back_15", "02_Hair_16"}},
+        {"Mature Evening", {"07_Dress_19", "14_HeadAccs_14", "15_Glasses_09", "16_Bag_22", "13_Shoes_22", "02_Hair_11"}},
         {"Romantic Scenery",
-         {"07_Dress_Hermione01_Gown", "14_HeadAccs_04", "05_Eyes_08", "17_Back_01", "02_Hair_10", "07_Dress_03"}},
-        {"Sport Day", {"07_Dress_05", "08_Shirt_06", "11_Pants_07", "13_Shoes_06", "14_HeadAccs_06", "11_Pants_05"}},
-        {"Fantasy World", {"17_Back_02", "14_HeadAccs_07", "17_Back_03", "05_Eyes_07", "17_Back_06", "17_Back_04"}},
-        {"Home Sweet Home", {"08_Shirt_04", "09_Jacket_03", "05_Eyes_05", "16_Bag_05", "02_Hair_06", "12_Socks_04"}},
+         {"07_Dress_Hermione01_Gown", "14_HeadAccs_16", "17_Back_07", "16_Bag_18", "05_Eyes_10", "06_Mouth_08"}},
+        {"Sport Day", {"08_Shirt_12", "11_Pants_19", "13_Shoes_11", "14_HeadAccs_12", "16_Bag_12", "02_Hair_13"}},
+        {"Fantasy World",
+         {"07_Dress_Ai01_Fairy", "14_HeadAccs_18", "17_Back_14", "15_Glasses_15", "16_Bag_15", "05_Eyes_11"}},
+        {"Home Sweet Home", {"07_Dress_13", "09_Jacket_13", "12_Socks_11", "13_Shoes_10", "14_HeadAccs_17", "16_Bag_16"}},
     };
     return hints;
 }
