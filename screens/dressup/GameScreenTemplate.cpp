@@ -62,7 +62,7 @@ GameScreen* BuildGameScreen(engine::Node* parent) {
         Decor("GameMoneyIcon", money, "Icons/coin", {0, 0.5f}, {18, 4}, {100, 100});
         ui::RectTransform* number = Fill("GameMoneyText", money);
         number->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {36, 0}, {-92, 0});
-        ui::Text* text = Label(number, "0", 42, kPlum);
+        ui::Text* text = Label(number, "0", 42, engine::Color::White());
         auto* moneyUI = money->GetNode().AddComponent<MoneyUIController>();
         moneyUI->moneyTxt = text;
         screen->moneyUI = moneyUI;

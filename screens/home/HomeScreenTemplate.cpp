@@ -62,7 +62,7 @@ ui::Text* Counter(const std::string& name, ui::RectTransform* rect, std::string_
     Decor(name + "Icon", rect, icon, {0, 0.5f}, {18, 4}, {104, 104});
     ui::RectTransform* number = Fill(name + "Text", rect);
     number->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {40, 0}, {-100, 0});
-    return Label(number, "0", 44, kPlum);
+    return Label(number, "0", 44, engine::Color::White());  // light on the dark plate
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ RankingPlayerItem* BuildRow(ui::RectTransform* content, int row, float top) {
     Decor(name + "HeartIcon", heart, "Icons/heart", {0, 0.5f}, {14, 2}, {84, 84});
     ui::RectTransform* count = Fill(name + "HeartText", heart);
     count->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {30, 0}, {-72, 0});
-    item->heartTxt = Label(count, "0", 38, kPlum);
+    item->heartTxt = Label(count, "0", 38, engine::Color::White());
     item->heartGO = engine::Ref<engine::Node>(&heart->GetNode());
     heart->GetNode().SetActive(false);
     return item;
