@@ -192,7 +192,9 @@ void CharacterController::Start() {
     } else {
         spdlog::error("doll '{}' has no skeleton renderer", GetNode().Name());
     }
-    Swallowing(*this, "start", GetDataAllItem(), [this] { OnChangeSkin(); });
+    // A doll its owner dresses after it starts (the battle's opponent) has nothing to put on yet.
+    if (!combinedSkins.empty())
+        Swallowing(*this, "start", GetDataAllItem(), [this] { OnChangeSkin(); });
     ChangeAnimation(0, false, false);
 }
 

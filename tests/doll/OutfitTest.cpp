@@ -202,6 +202,18 @@ TEST(Outfit, FailuresAreWarnedWithTheOperationAndItsSubject) {
     EXPECT_EQ(f.Pos(8), "08_Shirt/01") << "a full outfit repairs the doll";
 }
 
+TEST(Outfit, ADollDressedAfterItStartsStartsQuietlyAndTakesItsOutfit) {
+    Fixture f;
+    f.doll->isGetDataMain = false;  // as the battle's opponent: dressed by its owner once started
+    testsupport::LogCapture log;
+    f.Steps(1);
+    EXPECT_EQ(log.Count("failed"), 0) << "nothing to put on is not a failure";
+    f.doll->QuickSetItem(f.doll->GetDataDefault());
+    f.Steps(1);
+    EXPECT_EQ(f.Pos(8), "08_Shirt/01");
+    EXPECT_EQ(log.Count("failed"), 0);
+}
+
 TEST(Colours, EachGroupTintsExactlyItsSlots) {
     Fixture f;
     f.Steps(1);
