@@ -461,6 +461,13 @@ void GameScreen::OnClickTickButton() {
 void GameScreen::OnClickSubmitButton() {
     TrackingWhenClickSubmit();
     SetActive(submitBtn ? &submitBtn->GetNode() : nullptr, false);
+    // The screen stays under the judging: its back button leaves with the submit, or it would peek
+    // out beside the score cards and take a tap back to dressing while the judging runs. The next
+    // entrance brings it in from there.
+    if (ui::RectTransform* back = RectOf(backBtn.Get())) {
+        engine::Tween::KillTweensOf(&back->GetNode());
+        Place(back, {-120, -250});
+    }
     UIManager* hub = UIManager::Instance();
     std::string outfit = hub ? hub->GetDataAllItem() : std::string();
     std::replace(outfit.begin(), outfit.end(), '/', '_');

@@ -741,6 +741,7 @@ TEST(DressUpBattle, TickAndBackCanRepeatAndSubmitPaysTheBonusOnce) {
     }
     EXPECT_EQ(s.bonusPlayerPoint, 0) << "nothing is paid before submit";
     ASSERT_TRUE(w.game.Tap("GameSubmitBtn"));
+    EXPECT_FALSE(w.OnScreen("GameBackBtn")) << "no way back to dressing while the judging runs";
     EXPECT_EQ(s.bonusPlayerPoint, 2 * GameScreen::kBonusHint + GameScreen::kBonusUnlocked);
     EXPECT_EQ(ProbeScoring::bonus, 25);
     EXPECT_FALSE(s.submitBtn->GetNode().ActiveSelf());
