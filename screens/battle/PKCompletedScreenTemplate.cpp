@@ -43,17 +43,13 @@ engine::Node* Light(const std::string& name, ui::RectTransform* parent, Vec2 anc
     return &light->GetNode();
 }
 
-// A counter plate beyond the right edge: icon at the left end, number in the rest. `icon` is where
-// the flying rewards land.
+// A counter plate beyond the right edge. `icon` is where the flying rewards land.
 ui::Text* Counter(const std::string& name, ui::RectTransform* root, const char* iconSprite,
                   ui::RectTransform*& rect, ui::RectTransform*& icon) {
     rect = Node(name, root, {1, 1}, PKCompletedScreen::kCounterAway, kCounterSize);
-    SlicedPicture(rect, Sliced("UI/Counter/bg", 42, 42, 0, 0));
-    icon = Node(name + "Icon", rect, {0, 0.5f}, {18, 4}, {104, 104});
-    Picture(icon, iconSprite);
-    ui::RectTransform* number = Fill(name + "Text", rect);
-    number->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {40, 0}, {-100, 0});
-    return Label(number, "0", 44, engine::Color::White());
+    const CounterParts parts = CounterPlate(name, rect, iconSprite, {{18, 4}, 104, 40, 100, 44});
+    icon = parts.icon;
+    return parts.number;
 }
 
 // A claim: the button's art, a heart and the number of hearts it gives.

@@ -89,6 +89,16 @@ ui::Image* Decor(const std::string& name, ui::RectTransform* parent, std::string
     return Picture(Node(name, parent, anchor, position, size), sprite);
 }
 
+CounterParts CounterPlate(const std::string& prefix, ui::RectTransform* plate, std::string_view iconSprite,
+                          const CounterLayout& layout) {
+    SlicedPicture(plate, Sliced("UI/Counter/bg", 42, 42, 0, 0));
+    ui::Image* icon = Decor(prefix + "Icon", plate, iconSprite, {0, 0.5f}, layout.iconAt,
+                            {layout.iconSize, layout.iconSize});
+    ui::RectTransform* number = Fill(prefix + "Text", plate);
+    number->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {layout.textShift, 0}, {-layout.textShrink, 0});
+    return {Label(number, "0", layout.fontSize, engine::Color::White()), icon->GetRectTransform()};
+}
+
 ui::Text* Label(ui::RectTransform* at, const std::string& value, float size, engine::Color colour,
                 ui::Text::HorizontalAlign align) {
     auto* text = at->GetNode().AddComponent<ui::Text>();

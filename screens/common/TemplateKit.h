@@ -50,6 +50,22 @@ ui::Image* SlicedPicture(ui::RectTransform* rect, engine::Sprite sprite, bool hi
 ui::Image* Decor(const std::string& name, ui::RectTransform* parent, std::string_view sprite,
                  engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size);
 
+// A counter drawn over `plate`: the dark counter plate, an icon at its left end and the number, light
+// on the plate, in the rest. The nodes are `prefix` + "Icon" and `prefix` + "Text".
+struct CounterLayout {
+    engine::Vec2 iconAt;  // from the plate's left middle
+    float iconSize;
+    float textShift;   // the number's box, moved right of the icon
+    float textShrink;  // and narrowed by
+    float fontSize;
+};
+struct CounterParts {
+    ui::Text* number;
+    ui::RectTransform* icon;  // where flying rewards land
+};
+CounterParts CounterPlate(const std::string& prefix, ui::RectTransform* plate, std::string_view iconSprite,
+                          const CounterLayout& layout);
+
 // Bold text, vertically centred, that lets taps through: over the whole of `at`, or on a node of its
 // own stretched over `parent`.
 ui::Text* Label(ui::RectTransform* at, const std::string& value, float size, engine::Color colour,

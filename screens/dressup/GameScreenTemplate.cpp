@@ -58,11 +58,7 @@ GameScreen* BuildGameScreen(engine::Node* parent) {
     screen->backBtn = Round("GameBackBtn", root, {0, 1}, {73, -250}, 112, "peach", "back");
     {
         ui::RectTransform* money = Node("GameMoneyCounter", root, {1, 1}, {-150, -225}, {250, 84});
-        SlicedPicture(money, Sliced("UI/Counter/bg", 42, 42, 0, 0));
-        Decor("GameMoneyIcon", money, "Icons/coin", {0, 0.5f}, {18, 4}, {100, 100});
-        ui::RectTransform* number = Fill("GameMoneyText", money);
-        number->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {36, 0}, {-92, 0});
-        ui::Text* text = Label(number, "0", 42, engine::Color::White());
+        ui::Text* text = CounterPlate("GameMoney", money, "Icons/coin", {{18, 4}, 100, 36, 92, 42}).number;
         auto* moneyUI = money->GetNode().AddComponent<MoneyUIController>();
         moneyUI->moneyTxt = text;
         screen->moneyUI = moneyUI;

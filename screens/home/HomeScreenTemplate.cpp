@@ -56,13 +56,9 @@ ui::Button* Big(const std::string& name, ui::RectTransform* parent, Vec2 positio
     return rect->GetNode().AddComponent<ui::Button>();
 }
 
-// A counter of the top bar: plate, icon at the left end, number in the rest.
+// A counter of the top bar.
 ui::Text* Counter(const std::string& name, ui::RectTransform* rect, std::string_view icon) {
-    SlicedPicture(rect, Sliced("UI/Counter/bg", 42, 42, 0, 0));
-    Decor(name + "Icon", rect, icon, {0, 0.5f}, {18, 4}, {104, 104});
-    ui::RectTransform* number = Fill(name + "Text", rect);
-    number->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {40, 0}, {-100, 0});
-    return Label(number, "0", 44, engine::Color::White());  // light on the dark plate
+    return CounterPlate(name, rect, icon, {{18, 4}, 104, 40, 100, 44}).number;
 }
 
 }  // namespace

@@ -79,11 +79,7 @@ RankingPlayerItem* BuildRow(ui::RectTransform* content, int row, float top) {
     item->nameTxt = Label(label, "", 42, kPlum, ui::Text::HorizontalAlign::Left);
 
     ui::RectTransform* heart = Node(name + "Heart", rect, {1, 0.5f}, {-128, 2}, {210, 72});
-    SlicedPicture(heart, Sliced("UI/Counter/bg", 42, 42, 0, 0));
-    Decor(name + "HeartIcon", heart, "Icons/heart", {0, 0.5f}, {14, 2}, {84, 84});
-    ui::RectTransform* count = Fill(name + "HeartText", heart);
-    count->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {30, 0}, {-72, 0});
-    item->heartTxt = Label(count, "0", 38, engine::Color::White());
+    item->heartTxt = CounterPlate(name + "Heart", heart, "Icons/heart", {{14, 2}, 84, 30, 72, 38}).number;
     item->heartGO = engine::Ref<engine::Node>(&heart->GetNode());
     heart->GetNode().SetActive(false);
     return item;
