@@ -26,10 +26,12 @@ PicturePrefetch::~PicturePrefetch() {
 
 void PicturePrefetch::Work() {
     for (size_t i = next_.fetch_add(1); i < files_.size(); i = next_.fetch_add(1)) {
-        SurfacePtr surface(LoadImageFile(files_[i]));
+        // Converted and scanned here too: a large picture's scan is most of its upload's cost.
+        const SurfacePtr surface(LoadImageFile(files_[i]));
+        PreparedPicture picture = Texture::Prepare(surface.get(), entries_[i].key);
         {
             std::lock_guard lock(mutex_);
-            entries_[i].surface = std::move(surface);
+            entries_[i].picture = std::move(picture);
             entries_[i].decoded = true;
         }
         decoded_.notify_all();
@@ -39,7 +41,7 @@ void PicturePrefetch::Work() {
     SDL_TLSCleanup();
 }
 
-std::optional<SurfacePtr> PicturePrefetch::Take(const std::filesystem::path& file) {
+std::optional<PreparedPicture> PicturePrefetch::Take(const std::filesystem::path& file) {
     const std::string key = TextureCache::KeyOf(file);
     std::unique_lock lock(mutex_);
     auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.key == key; });
@@ -47,7 +49,7 @@ std::optional<SurfacePtr> PicturePrefetch::Take(const std::filesystem::path& fil
         return std::nullopt;
     decoded_.wait(lock, [&] { return it->decoded; });
     it->taken = true;
-    return std::move(it->surface);
+    return std::move(it->picture);
 }
 
 }  // namespace engine

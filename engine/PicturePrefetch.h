@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/ImageCodec.h"
+#include "engine/Texture.h"
 
 namespace engine {
 
@@ -26,15 +26,15 @@ class PicturePrefetch {
     PicturePrefetch(const PicturePrefetch&) = delete;
     PicturePrefetch& operator=(const PicturePrefetch&) = delete;
 
-    // The file's decoded pixels, waiting for its worker if need be; nullopt when the file is not on
-    // the list or was taken before (the caller then decodes it itself). A null surface is a file that
-    // did not decode (already logged).
-    std::optional<SurfacePtr> Take(const std::filesystem::path& file);
+    // The file's pixels, decoded and prepared for upload, waiting for its worker if need be; nullopt
+    // when the file is not on the list or was taken before (the caller then decodes it itself). A
+    // null `rgba` is a file that did not decode (already logged).
+    std::optional<PreparedPicture> Take(const std::filesystem::path& file);
 
   private:
     struct Entry {
         std::string key;
-        SurfacePtr surface;
+        PreparedPicture picture;
         bool decoded = false;
         bool taken = false;
     };

@@ -38,37 +38,54 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surfac
         spdlog::error("texture {:?}: no {} to upload", name, renderer ? "surface" : "renderer");
         return nullptr;
     }
+    return Upload(renderer, Prepare(surface, name), std::move(name));
+}
+
+PreparedPicture Texture::Prepare(SDL_Surface* surface, std::string_view name) {
+    PreparedPicture prepared;
+    if (!surface)
+        return prepared;
     // One known layout for every texture, whatever the decoder produced (palette, RGB, BGRA...).
-    SDL_Surface* rgba = surface->format->format == SDL_PIXELFORMAT_RGBA32
-                            ? surface
-                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    // A surface already in it is copied by reference: the caller keeps its own.
+    if (surface->format->format == SDL_PIXELFORMAT_RGBA32) {
+        ++surface->refcount;
+        prepared.rgba.reset(surface);
+    } else {
+        prepared.rgba.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    SDL_Surface* rgba = prepared.rgba.get();
     if (!rgba) {
         spdlog::error("texture {:?}: could not convert {}x{} surface to RGBA: {}", name, surface->w,
                       surface->h, SDL_GetError());
-        return nullptr;
+        return prepared;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, rgba);
-    const int width = rgba->w, height = rgba->h;
     // A decoder's format without alpha (a JPEG) is opaque as it stands; large pictures with alpha
     // are scanned once here, where their pixels are at hand.
     const bool sourceHasAlpha = SDL_ISPIXELFORMAT_ALPHA(surface->format->format) || surface->format->palette;
-    std::unique_ptr<AlphaCoverage> coverage;
-    if (texture && sourceHasAlpha && int64_t{width} * height >= kCoverageMinTexels &&
-        SDL_LockSurface(rgba) == 0) {
-        coverage = std::make_unique<AlphaCoverage>(
-            AlphaCoverage::Of(static_cast<const uint8_t*>(rgba->pixels), width, height, rgba->pitch));
+    if (sourceHasAlpha && int64_t{rgba->w} * rgba->h >= kCoverageMinTexels && SDL_LockSurface(rgba) == 0) {
+        prepared.coverage = std::make_unique<AlphaCoverage>(
+            AlphaCoverage::Of(static_cast<const uint8_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch));
         SDL_UnlockSurface(rgba);
     }
-    if (rgba != surface)
-        SDL_FreeSurface(rgba);
+    prepared.opaque = !sourceHasAlpha || (prepared.coverage && prepared.coverage->opaque);
+    return prepared;
+}
+
+std::shared_ptr<Texture> Texture::Upload(SDL_Renderer* renderer, PreparedPicture picture, std::string name) {
+    SDL_Surface* rgba = picture.rgba.get();
+    if (!renderer || !rgba) {
+        spdlog::error("texture {:?}: no {} to upload", name, renderer ? "picture" : "renderer");
+        return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, rgba);
     if (!texture) {
-        spdlog::error("texture {:?}: could not create {}x{} texture: {}", name, width, height,
+        spdlog::error("texture {:?}: could not create {}x{} texture: {}", name, rgba->w, rgba->h,
                       SDL_GetError());
         return nullptr;
     }
-    auto made = std::make_shared<Texture>(texture, width, height, std::move(name));
-    made->opaque_ = !sourceHasAlpha || (coverage && coverage->opaque);
-    made->coverage_ = std::move(coverage);
+    auto made = std::make_shared<Texture>(texture, rgba->w, rgba->h, std::move(name));
+    made->opaque_ = picture.opaque;
+    made->coverage_ = std::move(picture.coverage);
     return made;
 }
 

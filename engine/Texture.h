@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/ImageCodec.h"
 #include "engine/Math.h"
 
 struct SDL_Texture;
@@ -30,6 +32,14 @@ struct AlphaCoverage {
     static AlphaCoverage Of(const uint8_t* rgba, int width, int height, int pitch);
 };
 
+// A decoded picture made ready for upload, which any thread may do: its pixels in the one layout
+// textures use and what a scan of them tells. The upload itself is left to the render thread.
+struct PreparedPicture {
+    SurfacePtr rgba;  // straight-alpha RGBA32; null when the picture could not be converted (logged)
+    bool opaque = false;
+    std::unique_ptr<const AlphaCoverage> coverage;
+};
+
 // A GPU (or software renderer) picture. Owns its SDL_Texture.
 class Texture {
   public:
@@ -41,6 +51,11 @@ class Texture {
     // Uploads a surface (any format; converted to straight-alpha RGBA). Null on failure, logged.
     static std::shared_ptr<Texture> FromSurface(SDL_Renderer* renderer, SDL_Surface* surface,
                                                 std::string name = {});
+    // The two halves of FromSurface: Prepare on any thread (it converts and scans, the costly part
+    // of a large picture), Upload on the render thread.
+    static PreparedPicture Prepare(SDL_Surface* surface, std::string_view name = {});
+    static std::shared_ptr<Texture> Upload(SDL_Renderer* renderer, PreparedPicture picture,
+                                           std::string name = {});
 
     SDL_Texture* Sdl() const { return texture_; }
     int Width() const { return width_; }

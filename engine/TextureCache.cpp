@@ -16,10 +16,13 @@ std::shared_ptr<Texture> TextureCache::Load(const std::filesystem::path& path) {
         return it->second;
     if (failed_.contains(key))
         return nullptr;
-    std::optional<SurfacePtr> prefetched = prefetch_ ? prefetch_->Take(path) : std::nullopt;
-    SurfacePtr surface = prefetched ? std::move(*prefetched) : SurfacePtr(LoadImageFile(path));
-    std::shared_ptr<Texture> texture =
-        surface ? Texture::FromSurface(renderer_, surface.get(), key) : nullptr;
+    std::shared_ptr<Texture> texture;
+    if (std::optional<PreparedPicture> prefetched = prefetch_ ? prefetch_->Take(path) : std::nullopt) {
+        if (prefetched->rgba)
+            texture = Texture::Upload(renderer_, std::move(*prefetched), key);
+    } else if (const SurfacePtr surface{LoadImageFile(path)}) {
+        texture = Texture::FromSurface(renderer_, surface.get(), key);
+    }
     if (!texture) {
         failed_.insert(std::move(key));
         return nullptr;

@@ -1,6 +1,8 @@
 #include "shell/GameScene.h"
 
 #include <spdlog/spdlog.h>
+#include <span>
+#include <string>
 
 #include "doll/CategoryController.h"
 #include "doll/CharacterController.h"
@@ -209,14 +211,30 @@ UIManager* BuildGameScene(engine::Scene& scene) {
 }
 
 std::vector<std::filesystem::path> BootPictures(const platform::FileLocations& files) {
-    // Biggest first: the doll's atlas pages, the cover and the stage pictures are most of the decoding.
+    // In the order they are first needed: the scene's build and the loading screen's first frame,
+    // then the avatars and backgrounds of the loading's next frames, then the doll's atlas pages
+    // (uploaded one a frame from the fifth; the doll first shows a second in).
+    static constexpr std::string_view kFirstAssets[] = {"Background/loading.jpg"};
     static constexpr std::string_view kResources[] = {
-        "UI/Transition/cover", "UI/Stage/dark",   "Doll/CharacterLight",
-        "UI/Loading/logo",     "Archive/default", "UI/Stage/spotlight",
+        "UI/Loading/logo",     "UI/Transition/cover", "UI/Stage/dark",
+        "Doll/CharacterLight", "Archive/default",     "UI/Stage/spotlight",
     };
-    static constexpr std::string_view kAssets[] = {"Background/home.jpg", "Background/result.jpg",
-                                                   "Background/loading.jpg"};
+    static constexpr std::string_view kLaterAssets[] = {"Background/home.jpg", "Background/result.jpg"};
     std::vector<std::filesystem::path> pictures;
+    auto assets = [&](std::span<const std::string_view> names) {
+        for (std::string_view name : names)
+            if (auto file = platform::ResolveInside(files.assetDir, name))
+                pictures.push_back(std::move(*file));
+    };
+    assets(kFirstAssets);
+    for (std::string_view name : kResources)
+        if (auto file = platform::FindResource(files.resourceDir, name, {".png", ".jpg"}))
+            pictures.push_back(std::move(*file));
+    // The avatars the hub caches in the loading's third frame.
+    for (int k = 1; k <= PictureCache::kPreloadedAvatarCount; ++k)
+        if (auto file = platform::FindResource(files.resourceDir, "Avatars/" + std::to_string(k), {".png"}))
+            pictures.push_back(std::move(*file));
+    assets(kLaterAssets);
     // Every page of the doll's atlas (Doll, Doll2, Doll3, ...): as many as the wardrobe needs.
     for (int page = 1;; ++page) {
         auto file = platform::FindResource(
@@ -225,16 +243,6 @@ std::vector<std::filesystem::path> BootPictures(const platform::FileLocations& f
             break;
         pictures.push_back(std::move(*file));
     }
-    for (std::string_view name : kResources)
-        if (auto file = platform::FindResource(files.resourceDir, name, {".png", ".jpg"}))
-            pictures.push_back(std::move(*file));
-    // The avatars the hub caches in the loading's third frame.
-    for (int k = 1; k <= PictureCache::kPreloadedAvatarCount; ++k)
-        if (auto file = platform::FindResource(files.resourceDir, "Avatars/" + std::to_string(k), {".png"}))
-            pictures.push_back(std::move(*file));
-    for (std::string_view name : kAssets)
-        if (auto file = platform::ResolveInside(files.assetDir, name))
-            pictures.push_back(std::move(*file));
     return pictures;
 }
 

@@ -51,7 +51,8 @@ void LoadingScreen::Show() {
     if (!hub)
         return;
     std::string outfit = hub->DrawDefaultItem();
-    hub->StartDelayAction5(1, [outfit = std::move(outfit)] {
+    // The doll steps in once her pictures are up, a few frames in.
+    hub->UploadDollPagesThen([outfit = std::move(outfit)] {
         if (UIManager* h = UIManager::Instance()) {
             h->QuickSetItem(outfit);
             h->SetPlayerPosInFirstLoading();

@@ -10,6 +10,7 @@
 #include "shell/ScreenContracts.h"
 #include "shell/SingleVFXController.h"
 #include "shell/StageContracts.h"
+#include "skeleton/SkeletonRenderer.h"
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
 
@@ -74,6 +75,13 @@ const engine::Sprite& Stage::ResultPicture() {
     if (!pkCompletedSp.texture)
         pkCompletedSp = GameResources::AssetSprite("Background/result.jpg");
     return pkCompletedSp;
+}
+
+bool Stage::UploadDollPage() {
+    const auto* renderer = player ? player->GetNode().GetComponent<skeleton::SkeletonRenderer>() : nullptr;
+    if (!renderer)
+        return false;
+    return renderer->GetSkeleton().Data().LoadPendingPage();
 }
 
 void Stage::SetHomeBG() {

@@ -47,6 +47,9 @@ class Stage {
     // loading screen covers the stage), so the hub warms them up in the loading's later frames.
     const engine::Sprite& HomePicture();
     const engine::Sprite& ResultPicture();
+    // Uploads the next of the doll's atlas pages: false when every page is up. The pages are not in
+    // the first frame; the loading screen shows the doll once they are up, one upload a frame.
+    bool UploadDollPage();
     void SetHomeBG();
     void SetPKCompletedBG();
     // 0 or less: home's background with the backdrop; otherwise background `id`, cached.

@@ -116,6 +116,21 @@ void UIManager::Start() {
     StartDelayAction(4, [this] { stage_.ResultPicture(); });
 }
 
+void UIManager::UploadDollPagesThen(Action done) {
+    UploadDollPagesAfter(2, std::move(done));
+}
+
+void UIManager::UploadDollPagesAfter(int frames, Action done) {
+    // At the end of the frame after this one: the current frame may be the first, which waits for
+    // nothing it does not show.
+    StartDelayAction(frames, [this, done = std::move(done)] {
+        if (stage_.UploadDollPage())
+            UploadDollPagesAfter(1, done);
+        else if (done)
+            done();
+    });
+}
+
 void UIManager::SetupPlatform() {
     // Nothing to set here: the platform loop runs at 60 frames a second without vertical sync, and
     // the engine reports only the primary pointer, so multi-touch is off by construction.

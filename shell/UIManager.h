@@ -132,6 +132,9 @@ class UIManager : public TSingleton<UIManager>, public LiveScreens, public Tavri
     // One line of defaultItems, drawn uniformly; the last piece may be empty when the text ends in
     // a line feed (QuickSetItem then keeps the doll as it is). The loading screen draws the same way.
     std::string DrawDefaultItem() const;
+    // Uploads the doll's atlas pages, one a frame from the next frame on, then runs `done`: a page
+    // is a large upload, and all of them in one frame would stall the loading screen.
+    void UploadDollPagesThen(Action done);
     // Seconds (any floating-point argument) or frame ends (any integer argument); 0 or less runs act
     // at once. The number in the name means nothing: all five are the same operation.
     template <std::integral T>
@@ -330,6 +333,7 @@ class UIManager : public TSingleton<UIManager>, public LiveScreens, public Tavri
     void HandleKeys();
     void DelaySeconds(float time, Action act);
     void DelayFrames(int frame, Action act);
+    void UploadDollPagesAfter(int frames, Action done);
 };
 
 }  // namespace CoreUI

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -16,10 +17,15 @@ namespace skeleton {
 using NameId = int32_t;
 inline constexpr NameId kNoName = -1;
 
-// One picture of an atlas. `texture` is null when the data was loaded without textures.
+// One picture of an atlas. `texture` is null when the data was loaded without textures. A page
+// whose size the skeleton file states is loaded at its first use instead (`pending` until then;
+// SkeletonData::PageTexture).
 struct AtlasPage {
     std::string file;  // as written in the skeleton file, relative to its folder
     std::shared_ptr<engine::Texture> texture;
+    std::filesystem::path path;  // resolved, for a pending page
+    int width = 0, height = 0;   // the stated size of a pending page
+    bool pending = false;
 };
 
 // A named rectangle of a page, in the page's pixels (origin top-left).

@@ -1,12 +1,15 @@
 #include "skeleton/SkeletonData.h"
 
 #include <fmt/format.h>
+#include <fmt/std.h>
+#include <spdlog/spdlog.h>
 
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 
+#include "engine/Texture.h"
 #include "engine/TextureCache.h"
 #include "skeleton/SkeletonJson.h"
 
@@ -43,6 +46,43 @@ SkeletonData::LoadResult SkeletonData::LoadFromText(std::string_view json,
 
 SkeletonData::TextureLoader SkeletonData::CacheLoader(engine::TextureCache& cache) {
     return [&cache](const std::filesystem::path& path) { return cache.Load(path); };
+}
+
+const engine::Texture* SkeletonData::PageTexture(int page) const {
+    if (page < 0 || static_cast<size_t>(page) >= pages_.size())
+        return nullptr;
+    AtlasPage& p = pages_[page];
+    if (p.pending)
+        LoadPage(p);
+    return p.texture.get();
+}
+
+bool SkeletonData::LoadPendingPage() const {
+    for (AtlasPage& page : pages_)
+        if (page.pending) {
+            LoadPage(page);
+            return true;
+        }
+    return false;
+}
+
+void SkeletonData::LoadPage(AtlasPage& page) const {
+    page.pending = false;
+    std::shared_ptr<engine::Texture> texture = pageLoader_ ? pageLoader_(page.path) : nullptr;
+    if (!texture) {
+        spdlog::error(
+            "skeleton: atlas page {:?}: no texture could be loaded from {:?}; its parts are not drawn",
+            page.file, page.path.generic_string());
+        return;
+    }
+    // The regions' texture coordinates were worked out from the stated size.
+    if (texture->Width() != page.width || texture->Height() != page.height) {
+        spdlog::error(
+            "skeleton: atlas page {:?} is {}x{}, the skeleton file says {}x{}; its parts are not drawn",
+            page.file, texture->Width(), texture->Height(), page.width, page.height);
+        return;
+    }
+    page.texture = std::move(texture);
 }
 
 int SkeletonData::Find(const NameIndex& index, std::string_view name) {

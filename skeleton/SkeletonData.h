@@ -64,6 +64,12 @@ class SkeletonData {
     const std::vector<Skin>& Skins() const { return skins_; }
     const std::vector<Animation>& Animations() const { return animations_; }
     const std::vector<AtlasPage>& Pages() const { return pages_; }
+    // The page's texture, loading a pending page at its first use (the skeleton stays shared and
+    // const); null when the page has none or cannot be loaded (logged once).
+    const engine::Texture* PageTexture(int page) const;
+    // Loads the first pending page: false when none is left. Lets the game spread the uploads
+    // over frames before a skeleton is first drawn.
+    bool LoadPendingPage() const;
     const std::vector<AtlasRegion>& Regions() const { return regions_; }
 
     int FindBoneIndex(std::string_view name) const;  // -1 when absent
@@ -91,7 +97,11 @@ class SkeletonData {
     std::vector<SlotData> slots_;
     std::vector<Skin> skins_;
     std::vector<Animation> animations_;
-    std::vector<AtlasPage> pages_;
+    void LoadPage(AtlasPage& page) const;
+
+    // Pending pages fill in as they are first used.
+    mutable std::vector<AtlasPage> pages_;
+    TextureLoader pageLoader_;
     std::vector<AtlasRegion> regions_;
     std::vector<std::unique_ptr<Attachment>> attachments_;
     std::vector<std::string> attachmentNames_;

@@ -169,6 +169,18 @@ class SkeletonJson::Reader {
         int width = 0, height = 0;
     };
 
+    // A page's "size": [width, height] in pixels.
+    PageSize StatedSize(const Json& size, const std::string& where) {
+        constexpr int kMax = 16384;
+        if (!size.is_array() || size.size() != 2 || !size[0].is_number_integer() ||
+            !size[1].is_number_integer())
+            Fail(where + ": \"size\" is [width, height] in whole pixels");
+        const int64_t w = size[0].get<int64_t>(), h = size[1].get<int64_t>();
+        if (w <= 0 || h <= 0 || w > kMax || h > kMax)
+            Fail(fmt::format("{}: a size of {}x{} (1 to {} pixels each way)", where, w, h, kMax));
+        return {static_cast<int>(w), static_cast<int>(h)};
+    }
+
     NameId Intern(const std::string& name) {
         if (auto it = data_.attachmentNameIndex_.find(name); it != data_.attachmentNameIndex_.end())
             return it->second;
@@ -197,7 +209,18 @@ class SkeletonJson::Reader {
 
             AtlasPage out{*file, nullptr};
             PageSize size;
-            if (loader_) {
+            const Json* stated = Member(page, "size");
+            if (stated)
+                size = StatedSize(*stated, where);
+            if (loader_ && stated) {
+                // Read now, uploaded at first use: the file must be there, its pixels can wait.
+                out.path = folder_ / fs::path(*file);
+                if (std::error_code ec; !fs::is_regular_file(out.path, ec))
+                    Fail(fmt::format("{}: no picture at {:?}", where, out.path.generic_string()));
+                out.width = size.width;
+                out.height = size.height;
+                out.pending = true;
+            } else if (loader_) {
                 const fs::path full = folder_ / fs::path(*file);
                 out.texture = loader_(full);
                 if (!out.texture)
@@ -205,6 +228,8 @@ class SkeletonJson::Reader {
                                      full.generic_string()));
                 size = {out.texture->Width(), out.texture->Height()};
             }
+            if (out.pending)
+                data_.pageLoader_ = loader_;
             const int pageIndex = static_cast<int>(data_.pages_.size());
             data_.pages_.push_back(std::move(out));
             pageSizes_.push_back(size);

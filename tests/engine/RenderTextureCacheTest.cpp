@@ -139,9 +139,9 @@ TEST_F(RenderTextureCacheTest, APrefetchedPictureIsTakenOnceByTheCacheWithoutRea
 
     // Off the list: the caller decodes it itself. A file that does not decode answers with no pixels.
     EXPECT_FALSE(prefetch->Take(other).has_value());
-    std::optional<SurfacePtr> failed = prefetch->Take(dir_ / "." / "missing.png");
+    std::optional<PreparedPicture> failed = prefetch->Take(dir_ / "." / "missing.png");
     ASSERT_TRUE(failed.has_value());
-    EXPECT_FALSE(*failed);
+    EXPECT_FALSE(failed->rgba);
 
     cache_->UsePrefetch(prefetch);
     // Waits for the worker, whatever the machine's load; the file itself is no longer needed.
@@ -152,4 +152,29 @@ TEST_F(RenderTextureCacheTest, APrefetchedPictureIsTakenOnceByTheCacheWithoutRea
     // Taken once: a second ask of the prefetch finds nothing, the cache still has it.
     EXPECT_FALSE(prefetch->Take(ahead).has_value());
     EXPECT_EQ(cache_->Load(ahead), texture);
+}
+
+TEST_F(RenderTextureCacheTest, APrefetchedLargePictureIsScannedOnItsWorkerAsAnUploadedOneIs) {
+    // 300 x 300 with alpha: the right half clear, so some cells show and some do not.
+    SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 300, 300, 32, SDL_PIXELFORMAT_RGBA32));
+    ASSERT_TRUE(picture);
+    for (int y = 0; y < 300; ++y) {
+        auto* row = static_cast<uint8_t*>(picture->pixels) + static_cast<ptrdiff_t>(y) * picture->pitch;
+        for (int x = 0; x < 300; ++x) {
+            const uint8_t texel[4] = {200, 30, 90, static_cast<uint8_t>(x < 150 ? 255 : 0)};
+            std::copy(std::begin(texel), std::end(texel), row + x * 4);
+        }
+    }
+    const fs::path file = dir_ / "half.png";
+    ASSERT_TRUE(SavePng(picture.get(), file));
+    const std::shared_ptr<Texture> direct = Texture::FromSurface(renderer_->Sdl(), picture.get(), "direct");
+    ASSERT_TRUE(direct && direct->Coverage());
+
+    cache_->UsePrefetch(std::make_shared<PicturePrefetch>(std::vector<fs::path>{file}, 1));
+    const std::shared_ptr<Texture> prefetched = cache_->Load(file);
+    ASSERT_TRUE(prefetched && prefetched->Coverage());
+    EXPECT_TRUE(prefetched->Coverage()->partial);
+    EXPECT_FALSE(prefetched->Opaque());
+    EXPECT_EQ(prefetched->Coverage()->filled, direct->Coverage()->filled);
+    EXPECT_EQ(prefetched->Width(), 300);
 }

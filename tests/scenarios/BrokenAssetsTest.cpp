@@ -113,8 +113,9 @@ const BrokenCase kCases[] = {
     {"LoadingPictureTruncated", "assets", "Background/loading.jpg", Damage::Truncated},
     {"UiPictureMissing", "resources", "UI/Loading/logo.png", Damage::Missing},
     {"UiPictureTruncated", "resources", "UI/Button/round_lilac.png", Damage::Truncated},
-    // The page's own line, and the skeleton's that cannot load without it.
-    {"AtlasPageMissing", "resources", "Doll/Doll.png", Damage::Missing, 2},
+    // A missing page: the skeleton's line (it does not load). A damaged one is found when it is
+    // uploaded: the picture's line and the skeleton's (the page's parts are not drawn).
+    {"AtlasPageMissing", "resources", "Doll/Doll.png", Damage::Missing},
     {"AtlasPageTruncated", "resources", "Doll/Doll.png", Damage::Truncated, 2},
     {"SkeletonMissing", "resources", "Doll/Doll.json", Damage::Missing},
     {"SkeletonTruncated", "resources", "Doll/Doll.json", Damage::Truncated},

@@ -1,4 +1,5 @@
-// The start-up prefetch decodes every page of the doll's atlas, however many the wardrobe needs.
+// The start-up prefetch decodes every page of the doll's atlas, however many the wardrobe needs, and
+// the loading uploads them one a frame after the first, before the doll steps in.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,8 +7,13 @@
 #include <set>
 #include <string>
 
+#include "doll/CharacterController.h"
+#include "engine/Node.h"
 #include "platform/Files.h"
 #include "shell/GameScene.h"
+#include "shell/Stage.h"
+#include "shell/UIManager.h"
+#include "skeleton/SkeletonRenderer.h"
 #include "tests/support/harness/GameHarness.h"
 
 namespace {
@@ -28,6 +34,34 @@ TEST(BootPictures, HoldEveryAtlasPageTheDollNames) {
             booted.insert(file.filename().string());
     for (const std::string& page : pages)
         EXPECT_TRUE(booted.count(page)) << page << " is decoded only when the doll loads";
+}
+
+TEST(BootPictures, TheLoadingUploadsOneAtlasPageAFrameAndThenShowsTheDoll) {
+    testsupport::GameHarness game;
+    ASSERT_TRUE(game.Boot()) << game.Error();
+    SimpleDoll::CharacterController* doll = game.Hub().player.Get();
+    ASSERT_TRUE(doll);
+    const auto* renderer = doll->GetNode().GetComponent<skeleton::SkeletonRenderer>();
+    const auto& pages = renderer->GetSkeleton().Data().Pages();
+    auto pending = [&] {
+        return std::count_if(pages.begin(), pages.end(), [](const auto& page) { return page.pending; });
+    };
+    auto onStage = [&] { return doll->GetNode().LocalPosition().x < CoreUI::Stage::kOffStageX; };
+    ASSERT_EQ(pending(), static_cast<long>(pages.size())) << "the scene's build uploads no page";
+
+    game.StepFrames(1);
+    EXPECT_EQ(pending(), static_cast<long>(pages.size())) << "the first frame waits for no page";
+    long before = pending();
+    int frames = 1;
+    while (!onStage() && frames < 60) {
+        game.StepFrames(1);
+        ++frames;
+        EXPECT_GE(pending(), before - 1) << "frame " << frames << " uploaded more than one page";
+        before = pending();
+    }
+    EXPECT_TRUE(onStage()) << "the doll never stepped in";
+    EXPECT_EQ(pending(), 0) << "the doll stepped in with pages still to upload";
+    EXPECT_LE(frames, static_cast<int>(pages.size()) + 3);
 }
 
 }  // namespace

@@ -191,6 +191,21 @@ TEST(SkeletonDataTest, BadDataGivesAnErrorNamingWhatAndWhere) {
              j["atlas"][0]["regions"]["red"] = {0, 0, 0, 16};
          },
          R"(test.json: atlas page "atlas.png" region "red": needs x and y of 0 or more and a positive width and height)"},
+        {"page size in fractions",
+         [](Json& j) {
+             j["atlas"][0]["size"] = {32.5, 32};
+         },
+         R"(test.json: atlas page "atlas.png": "size" is [width, height] in whole pixels)"},
+        {"page size of nothing",
+         [](Json& j) {
+             j["atlas"][0]["size"] = {0, 32};
+         },
+         R"(test.json: atlas page "atlas.png": a size of 0x32 (1 to 16384 pixels each way))"},
+        {"region outside the stated page size",
+         [](Json& j) {
+             j["atlas"][0]["size"] = {24, 24};
+         },
+         R"(test.json: atlas page "atlas.png" region "green": 16x16 at 16,0 lies outside the 24x24 page)"},
         {"no bones", [](Json& j) { j["bones"] = Json::array(); },
          R"(test.json: "bones" must be an array holding at least the root bone)"},
         {"top level not an object",
@@ -301,6 +316,15 @@ TEST(SkeletonDataTest, PageFailuresAreErrors) {
     EXPECT_EQ(
         small.error,
         source + ": atlas page \"atlas.png\" region \"green\": 16x16 at 16,0 lies outside the 24x24 page");
+
+    // A page of stated size is uploaded later, but its file must be there now.
+    SkeletonData::LoadResult later = LoadEdited(
+        [](Json& j) {
+            j["atlas"][0]["size"] = {32, 32};
+        },
+        [](const fs::path&) { return FakeTexture(32, 32); });
+    EXPECT_FALSE(later.data);
+    EXPECT_EQ(later.error, R"(test.json: atlas page "atlas.png": no picture at "./atlas.png")");
 
     SkeletonData::LoadResult noFile = SkeletonData::Load(folder.Path() / "doll/none.json");
     EXPECT_FALSE(noFile.data);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/Scene.h"
 #include "engine/TextureCache.h"
 #include "skeleton/SkeletonRenderer.h"
+#include "tests/support/LogCapture.h"
 
 using namespace skeleton;
 namespace fs = std::filesystem;
@@ -287,4 +289,79 @@ TEST_F(SkeletonRendererTest, AnimatesWithTheScenesScaledTime) {
     const Box hand = p.BoxOf(kGreen);
     EXPECT_NEAR((hand.x0 + hand.x1) / 2.0, 200 + 60 - 20 * 0.7071, 1.5);
     EXPECT_NEAR((hand.y0 + hand.y1) / 2.0, 200 - 100 - 20 * 0.7071, 1.5);
+}
+
+TEST_F(SkeletonRendererTest, PagesOfAStatedSizeUploadWhenFirstDrawnOnTheTargetOrWhenAsked) {
+    // The shipped skeleton with each page's size stated, through a loader that counts.
+    auto edited = nlohmann::json::parse(kTestSkeletonJson);
+    edited["atlas"][0]["size"] = {32, 32};
+    edited["atlas"][1]["size"] = {16, 16};
+    std::vector<std::string> asked;
+    auto loader = [&](const fs::path& page) {
+        asked.push_back(page.filename().string());
+        return cache_->Load(page);
+    };
+    auto load = [&](const nlohmann::json& json) {
+        SkeletonData::LoadResult r = SkeletonData::LoadFromText(json.dump(), folder_, loader, "deferred");
+        EXPECT_TRUE(r) << r.error;
+        return r.data;
+    };
+    std::shared_ptr<SkeletonData> data = load(edited);
+    ASSERT_TRUE(data);
+    EXPECT_TRUE(asked.empty()) << "read without its pictures";
+    EXPECT_TRUE(data->Pages()[0].pending && data->Pages()[1].pending);
+
+    doll_->GetNode().SetActive(false);
+    auto* deferred = scene_->CreateNode("deferred")->AddComponent<SkeletonRenderer>(data);
+    Skin outfit{"Deferred"};
+    auto wear = [&](std::initializer_list<const char*> parts) {
+        outfit.Clear();
+        for (const char* part : parts) outfit.AddSkin(*data->FindSkin(part));
+        deferred->GetSkeleton().SetSkin(&outfit);
+        deferred->GetSkeleton().SetSlotsToSetupPose();
+    };
+    auto render = [&] {
+        deferred->GetSkeleton().UpdateWorldTransform();
+        renderer_->RenderScene(*scene_);
+        Pixels p;
+        EXPECT_TRUE(renderer_->ReadPixelsRGB24(p.data, p.width, p.height));
+        return p;
+    };
+
+    // Parked beside the screen, as a hidden doll is: nothing lands on the target, nothing loads.
+    wear({"02_Hair/01"});
+    deferred->GetNode().SetLocalPosition({10, 0, 0});
+    EXPECT_EQ(render().BoxOf(kGrey).count, kSize * kSize);
+    EXPECT_TRUE(asked.empty());
+
+    // On screen: the worn parts' page loads and draws as an eagerly loaded one does.
+    deferred->GetNode().SetLocalPosition({0, 0, 0});
+    Pixels p = render();
+    ExpectBox(p, kBlue, {150, 100, 250, 200});
+    ExpectBox(p, kWhite, {180, 130, 220, 170});
+    EXPECT_EQ(asked, std::vector<std::string>{"atlas.png"}) << "the hat's page waits for a hat";
+    wear({"02_Hair/01", "03_Hat/01"});
+    ExpectBox(render(), kYellow, {180, 80, 220, 100});
+    EXPECT_EQ(asked, (std::vector<std::string>{"atlas.png", "extra.png"}));
+    EXPECT_FALSE(data->LoadPendingPage()) << "every page is up";
+
+    // Asked for, pages load one a call in their order.
+    asked.clear();
+    std::shared_ptr<SkeletonData> ahead = load(edited);
+    EXPECT_TRUE(ahead->LoadPendingPage());
+    EXPECT_EQ(asked, std::vector<std::string>{"atlas.png"});
+    EXPECT_TRUE(ahead->LoadPendingPage());
+    EXPECT_FALSE(ahead->LoadPendingPage());
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_TRUE(ahead->PageTexture(1));
+
+    // A page that is not the size the file states would put every part in the wrong place: it is
+    // not drawn, said once, and the other page still draws.
+    edited["atlas"][0]["size"] = {64, 64};
+    testsupport::LogCapture log;
+    std::shared_ptr<SkeletonData> wrong = load(edited);
+    EXPECT_FALSE(wrong->PageTexture(0));
+    EXPECT_FALSE(wrong->PageTexture(0));
+    EXPECT_EQ(log.Count("atlas page \"atlas.png\" is 32x32, the skeleton file says 64x64"), 1);
+    EXPECT_TRUE(wrong->PageTexture(1));
 }

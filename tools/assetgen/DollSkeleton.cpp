@@ -128,12 +128,16 @@ bool WriteDollOrThrow(const Output& out) {
     Json pages = Json::array();
     for (int page = 0; page < atlas.PageCount(); ++page) {
         const std::string file = page == 0 ? "Doll.png" : "Doll" + std::to_string(page + 1) + ".png";
-        ok &= Report(dir / file, art::WritePng(Prepare(dir / file), atlas.PagePicture(page)));
+        const art::Picture picture = atlas.PagePicture(page);
+        ok &= Report(dir / file, art::WritePng(Prepare(dir / file), picture));
         Json regions = Json::object();
         for (const Region& r : atlas.Regions())
             if (r.page == page)
                 regions[r.name] = Json::array({r.x, r.y, r.Width(), r.Height()});
-        pages.push_back({{"file", file}, {"regions", std::move(regions)}});
+        // The stated size lets the game read the skeleton without its pages and upload them later.
+        pages.push_back({{"file", file},
+                         {"size", Json::array({picture.Width(), picture.Height()})},
+                         {"regions", std::move(regions)}});
     }
 
     Json bones = Json::array();
