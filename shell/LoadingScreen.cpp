@@ -51,14 +51,19 @@ void LoadingScreen::Show() {
     if (!hub)
         return;
     std::string outfit = hub->DrawDefaultItem();
-    // The doll steps in once her pictures are up, a few frames in.
+    // Neither is in the first frame: the doll steps in once her pictures are up, a few frames in,
+    // and home is built behind the loading screen in the frame after.
     hub->UploadDollPagesThen([outfit = std::move(outfit)] {
-        if (UIManager* h = UIManager::Instance()) {
-            h->QuickSetItem(outfit);
-            h->SetPlayerPosInFirstLoading();
-        }
+        UIManager* h = UIManager::Instance();
+        if (!h)
+            return;
+        h->QuickSetItem(outfit);
+        h->SetPlayerPosInFirstLoading();
+        h->StartDelayAction(1, [] {
+            if (UIManager* later = UIManager::Instance())
+                later->SpawnHomeScreen();
+        });
     });
-    hub->SpawnHomeScreen();
 }
 
 void LoadingScreen::Hide() {

@@ -1,5 +1,7 @@
 #include "shell/Stage.h"
 
+#include <algorithm>
+
 #include "doll/CharacterController.h"
 #include "doll/UISkeletonController.h"
 #include "engine/Layers.h"
@@ -81,7 +83,10 @@ bool Stage::UploadDollPage() {
     const auto* renderer = player ? player->GetNode().GetComponent<skeleton::SkeletonRenderer>() : nullptr;
     if (!renderer)
         return false;
-    return renderer->GetSkeleton().Data().LoadPendingPage();
+    const skeleton::SkeletonData& data = renderer->GetSkeleton().Data();
+    data.LoadPendingPage();
+    return std::any_of(data.Pages().begin(), data.Pages().end(),
+                       [](const auto& page) { return page.pending; });
 }
 
 void Stage::SetHomeBG() {

@@ -47,8 +47,8 @@ class Stage {
     // loading screen covers the stage), so the hub warms them up in the loading's later frames.
     const engine::Sprite& HomePicture();
     const engine::Sprite& ResultPicture();
-    // Uploads the next of the doll's atlas pages: false when every page is up. The pages are not in
-    // the first frame; the loading screen shows the doll once they are up, one upload a frame.
+    // Uploads the next of the doll's atlas pages: true while some are still to come. The pages are
+    // not in the first frame; the loading screen shows the doll once they are up, one a frame.
     bool UploadDollPage();
     void SetHomeBG();
     void SetPKCompletedBG();

@@ -27,13 +27,13 @@ TEST(FirstLoading, HomeIsEnteredAfterTheCountdownAndTheCover) {
     ASSERT_TRUE(hub.loadingScr);
     EXPECT_TRUE(hub.loadingScr->GetNode().ActiveInHierarchy());
 
-    // The home screen is spawned in the background and waits, inactive.
-    game.StepFrames(3);
-    ASSERT_TRUE(hub.homeScr);
+    // The home screen is spawned in the background a few frames in (after the doll's pictures are
+    // up) and waits, inactive.
+    ASSERT_TRUE(game.StepUntil([&] { return static_cast<bool>(hub.homeScr); }, 0.25));
     EXPECT_FALSE(hub.homeScr->GetNode().ActiveSelf());
 
     // 4 s of loading, then 1 s of cover: home at about 5 s.
-    EXPECT_FALSE(game.StepUntil([&] { return HomeShown(game); }, 4.9));
+    EXPECT_FALSE(game.StepUntil([&] { return HomeShown(game); }, 4.9 - game.Time()));
     EXPECT_TRUE(game.StepUntil([&] { return HomeShown(game); }, 0.3)) << "at " << game.Time() << " s";
     EXPECT_FALSE(hub.loadingScr->GetNode().ActiveInHierarchy());
 }
