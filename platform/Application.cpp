@@ -179,6 +179,11 @@ int Application::Run(engine::Scene& scene) {
         scene.Step(clock_->NextDelta());
         // 2. Show it.
         renderer_->Present();
+        if (frame_ == 0)
+            spdlog::info(
+                "first frame shown {:.0f} ms after start",
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - options_.started)
+                    .count());
         SaveWindowStateIfSettled(++frame_, false);
         // 3. Headless runs stop on their budget; windowed runs hold 60 frames a second without vsync.
         if (HeadlessBudgetSpent(scene))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -21,6 +22,9 @@ class AudioSystem;
 namespace platform {
 
 struct LaunchOptions {
+    // When the process began its work (main makes its options first): the first frame's log line
+    // says how long it took to show.
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
     bool headless = false;             // no window, no audio device, fixed clock
     int64_t frames = 0;                // headless: stop after this many frames (0: no limit)
     double seconds = 0;                // headless: stop after this much game time (0: no limit)
