@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "engine/Node.h"
@@ -38,6 +39,11 @@ bool Plain(const engine::Node& node, const Image& image) {
             return false;
     }
     return true;
+}
+
+// What a log line names: the canvas part the images belong to.
+const std::string& Where(const engine::Node& node) {
+    return node.Parent() ? node.Parent()->Name() : node.Name();
 }
 
 }  // namespace
@@ -148,7 +154,7 @@ bool FlattenedImages::EnsureTarget(engine::RenderContext& render, int width, int
     failedWidth_ = width;
     failedHeight_ = height;
     spdlog::warn("flattened images under {:?}: no {}x{} picture, the images draw themselves",
-                 GetNode().Parent() ? GetNode().Parent()->Name() : GetNode().Name(), width, height);
+                 Where(GetNode()), width, height);
     return false;
 }
 
@@ -159,9 +165,8 @@ bool FlattenedImages::Render(UiDrawContext& context) {
     // A target has its own viewport and no clip: a headless frame that fills one pixel of the
     // screen still makes the whole picture.
     if (SDL_SetRenderTarget(sdl, target_->Texture()->Sdl()) != 0) {
-        spdlog::error("flattened images under {:?}: cannot draw into the {}x{} picture: {}",
-                      GetNode().Parent() ? GetNode().Parent()->Name() : GetNode().Name(), target_->Width(),
-                      target_->Height(), SDL_GetError());
+        spdlog::error("flattened images under {:?}: cannot draw into the {}x{} picture: {}", Where(GetNode()),
+                      target_->Width(), target_->Height(), SDL_GetError());
         failedWidth_ = target_->Width();
         failedHeight_ = target_->Height();
         target_.reset();
@@ -177,6 +182,8 @@ bool FlattenedImages::Render(UiDrawContext& context) {
     render.Flush();
     SDL_SetRenderTarget(sdl, previous);
     ++renders_;
+    spdlog::debug("flattened images under {:?}: drew the {}x{} picture again", Where(GetNode()),
+                  target_->Width(), target_->Height());
     return true;
 }
 
