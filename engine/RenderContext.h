@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -67,11 +68,15 @@ class RenderContext {
     // Set by the renderer for each camera pass.
     void BeginPass(const Camera* camera, const Affine2& worldToPixels, int targetWidth, int targetHeight) {
         Flush();
+        ++pass_;
         camera_ = camera;
         worldToPixels_ = worldToPixels;
         targetWidth_ = targetWidth;
         targetHeight_ = targetHeight;
     }
+
+    // Counts the passes begun, so a drawer can tell a later pass from the one it last drew in.
+    uint64_t Pass() const { return pass_; }
 
     const RenderStats& Stats() const { return stats_; }
     void ResetStats() { stats_ = {}; }
@@ -94,6 +99,7 @@ class RenderContext {
     Affine2 worldToPixels_{};
     int targetWidth_ = 0;
     int targetHeight_ = 0;
+    uint64_t pass_ = 0;
 };
 
 }  // namespace engine

@@ -23,6 +23,7 @@
 #include "skeleton/SkeletonGraphic.h"
 #include "skeleton/SkeletonRenderer.h"
 #include "ui/Canvas.h"
+#include "ui/FlattenedImages.h"
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
 #include "ui/UiNode.h"
@@ -217,6 +218,11 @@ StageObjects BuildStage(engine::Scene& scene, ui::RectTransform& stageCanvasRoot
     // The background covers the canvas keeping its shape (cropped at the sides or the top); the
     // backdrop and spot light stretch, so the spot's pool stays at the doll's feet.
     // Its picture comes when the home screen first shows (the loading screen covers it until then).
+    // The background and the backdrop over it change only when a screen sets them, so they are
+    // drawn as one opaque picture made again when either changes.
+    auto* flattened =
+        FullScreen(scene, "Backdrop", stageCanvasRoot)->GetNode().AddComponent<ui::FlattenedImages>();
+    flattened->raycastTarget = false;
     stage.gameBG = FullScreenImage(scene, "GameBG", stageCanvasRoot, {});
     const float cover = std::max(hub.UI_Width / UIManager::true_wid, hub.UI_Height / UIManager::true_hei);
     stage.gameBG->GetNode().GetComponent<ui::RectTransform>()->Set(
@@ -227,6 +233,7 @@ StageObjects BuildStage(engine::Scene& scene, ui::RectTransform& stageCanvasRoot
         FullScreenImage(scene, "CharacterDark", stageCanvasRoot, GameResources::Sprite("UI/Stage/dark"));
     stage.characterDark = &dark->GetNode();
     stage.characterDark->SetActive(false);
+    flattened->Cover({stage.gameBG, dark});
 
     static std::weak_ptr<skeleton::SkeletonData> lightData;
     if (auto data = LoadSkeleton(kLightSkeleton, lightData)) {

@@ -4,6 +4,7 @@
 
 #include "engine/RenderContext.h"
 #include "engine/Texture.h"
+#include "ui/FlattenedImages.h"
 #include "ui/RectTransform.h"
 
 namespace ui {
@@ -54,6 +55,12 @@ void Image::DrawQuad(UiDrawContext& context, const engine::Rect& local, const en
 }
 
 void Image::DrawUI(UiDrawContext& context) {
+    if (const FlattenedImages* cache = flattenedBy.Get(); cache && cache->Shows(*this, context.render))
+        return;
+    DrawImage(context);
+}
+
+void Image::DrawImage(UiDrawContext& context) {
     if (color.a * tint.a * context.alpha <= 0)
         return;
     if (type == Type::Sliced && sprite.texture && sprite.HasBorder()) {

@@ -33,6 +33,7 @@
 #include "shell/StagePictureLoader.h"
 #include "shell/UIManager.h"
 #include "ui/Canvas.h"
+#include "ui/FlattenedImages.h"
 #include "ui/Image.h"
 
 namespace stagetest {
@@ -120,6 +121,9 @@ class StageRenderTest : public ::testing::TestWithParam<std::pair<int, int>> {
         ASSERT_TRUE(stage_.characterLight);
         // The home background is not part of the first frame: it comes with the home screen.
         ASSERT_FALSE(stage_.gameBG->sprite.texture);
+        engine::Node* backdrop = stage_.gameBG->GetNode().Parent()->FindChild("Backdrop");
+        backdrop_ = backdrop ? backdrop->GetComponent<ui::FlattenedImages>() : nullptr;
+        ASSERT_TRUE(backdrop_);
     }
 
     double StepTimed() {
@@ -148,6 +152,7 @@ class StageRenderTest : public ::testing::TestWithParam<std::pair<int, int>> {
     fs::path dataDir_, out_;
     CoreUI::UIManager* hub_ = nullptr;
     CoreUI::StageObjects stage_;
+    ui::FlattenedImages* backdrop_ = nullptr;  // the background and the dark as one picture
 };
 
 TEST_P(StageRenderTest, DrawsHomeAndAChosenBackgroundAndPreloadsWithoutLongFrames) {
@@ -162,6 +167,7 @@ TEST_P(StageRenderTest, DrawsHomeAndAChosenBackgroundAndPreloadsWithoutLongFrame
     Steps(40);
     EXPECT_NEAR(stage_.player->GetNode().LocalPosition().y, -5.45f, 1e-4);
     EXPECT_TRUE(stage_.characterSpotLight->ActiveSelf());
+    EXPECT_TRUE(backdrop_->Cached());
     Save("stage-home");
 
     // Frames of the stage alone, then while the ten backgrounds are read and decoded; drawn and,
@@ -200,11 +206,14 @@ TEST_P(StageRenderTest, DrawsHomeAndAChosenBackgroundAndPreloadsWithoutLongFrame
     hub_->SetPlayerPosInBGSelection();
     Steps(40);
     EXPECT_FALSE(stage_.characterDark->ActiveSelf());
+    EXPECT_TRUE(backdrop_->Cached());
     Save("stage-bg3");
 
     hub_->SetChoosedBG(0);
     hub_->SetPlayerPosInScoring();
     Steps(40);
+    EXPECT_TRUE(stage_.characterDark->ActiveSelf());
+    EXPECT_TRUE(backdrop_->Cached());
     Save("stage-dark-scoring");
 }
 
