@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/Math.h"
 #include "engine/RenderContext.h"
+
+namespace engine {
+struct AlphaCoverage;
+}
 
 namespace skeleton {
 
@@ -12,23 +17,47 @@ class Skeleton;
 // Turns a posed skeleton into textured triangles: region attachments in slot order, one
 // DrawTriangles call per run of slots on the same atlas page. The world renderer and a UI variant
 // differ only in the transform they pass. Buffers are kept between draws.
+//
+// A large region of a partly clear page (a light's rays) is drawn as the page's cells that show
+// within it rather than one quad, so its clear corners are not filled: the pieces are cut from one
+// grid of vertices per attachment, so neighbours share bit-identical edges and neither overlap nor
+// leave a gap, whichever way the bone turns.
 class SkeletonDrawer {
   public:
+    // Regions smaller than this (page texels) are always one quad: cutting them costs more
+    // triangles than their clear cells cost to fill.
+    static constexpr float kMinCutTexels = 128 * 128;
+
     // `skeletonToPixels` maps skeleton space (pixels, y up) to the target's pixels; `tint` multiplies
     // every colour after slot × skeleton × attachment.
     void Draw(engine::RenderContext& context, const Skeleton& skeleton,
               const engine::Affine2& skeletonToPixels, engine::Color tint = engine::Color::White());
 
     int LastBatchCount() const { return batches_; }  // DrawTriangles calls of the last Draw
-    int LastQuadCount() const { return quads_; }
+    int LastQuadCount() const { return quads_; }     // region attachments drawn (whole or in pieces)
+    int LastCutCount() const { return cuts_; }       // of those, drawn as the cells that show
 
   private:
     void Flush(engine::RenderContext& context, const engine::Texture* texture);
+    // Appends the cells of `region` (page texels) that show as pieces of the quad `corners`/`uvs`
+    // (top-left, top-right, bottom-right, bottom-left). False, appending nothing, when every cell
+    // shows or the region leaves the page: then one quad does.
+    bool AppendShownCells(const engine::Vec2 (&corners)[4], const engine::Vec2 (&uvs)[4],
+                          const engine::Rect& region, engine::Color32 color,
+                          const engine::AlphaCoverage& coverage, bool wholeIfUpright);
+    // SDL's software renderer draws an upright textured quad as a rectangle copy, each rounded to
+    // whole pixels on its own: upright pieces there would leave one-pixel gaps, so they stay whole.
+    bool CopiesUprightQuads(engine::RenderContext& context);
 
     std::vector<engine::Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<float> cutsX_, cutsY_;                       // texel lines a region is cut along
+    std::vector<uint8_t> shown_;                             // per piece of the region's grid, row-major
+    const engine::RenderContext* checkedContext_ = nullptr;  // the context copiesUpright_ is for
+    bool copiesUpright_ = false;
     int batches_ = 0;
     int quads_ = 0;
+    int cuts_ = 0;
 };
 
 }  // namespace skeleton
