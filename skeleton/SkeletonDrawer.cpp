@@ -81,9 +81,7 @@ void SkeletonDrawer::Draw(engine::RenderContext& context, const Skeleton& skelet
 bool SkeletonDrawer::AppendShownCells(const engine::Vec2 (&corners)[4], const engine::Vec2 (&uvs)[4],
                                       const engine::Rect& region, engine::Color32 color,
                                       const engine::AlphaCoverage& coverage, bool wholeIfUpright) {
-    // When the quad is upright (or turned a quarter), every vertex of a grid line lies exactly on
-    // it, so a run of shown cells in a row can be one piece; otherwise a long piece's edge would
-    // pass beside the vertices of the row next to it, and each cell is its own piece.
+    // Upright (or turned a quarter), every vertex of a grid line lies exactly on it.
     const engine::Vec2* p = corners;
     const bool upright = (p[0].y == p[1].y && p[3].y == p[2].y && p[0].x == p[3].x && p[1].x == p[2].x) ||
                          (p[0].x == p[1].x && p[3].x == p[2].x && p[0].y == p[3].y && p[1].y == p[2].y);
@@ -129,7 +127,11 @@ bool SkeletonDrawer::AppendShownCells(const engine::Vec2 (&corners)[4], const en
             vertices_.push_back({At(left, right, i, columns, s), color, At(uvLeft, uvRight, i, columns, s)});
         }
     }
+    // The runs of shown cells of each row, as column ranges [first, end).
+    runs_.clear();
+    rowRuns_.clear();
     for (size_t j = 0; j < rows; ++j) {
+        rowRuns_.push_back(static_cast<int>(runs_.size()));
         const uint8_t* shows = &shown_[j * columns];
         for (size_t i = 0; i < columns;) {
             if (!shows[i]) {
@@ -137,15 +139,57 @@ bool SkeletonDrawer::AppendShownCells(const engine::Vec2 (&corners)[4], const en
                 continue;
             }
             size_t end = i + 1;
-            while (upright && end < columns && shows[end]) ++end;
-            const int tl = base + static_cast<int>(j) * stride + static_cast<int>(i);
-            const int tr = tl + static_cast<int>(end - i);
-            const int br = tr + stride, bl = tl + stride;
-            for (int v : {tl, tr, br, tl, br, bl}) indices_.push_back(v);
+            while (end < columns && shows[end]) ++end;
+            runs_.push_back(static_cast<int>(i));
+            runs_.push_back(static_cast<int>(end));
             i = end;
         }
     }
+    rowRuns_.push_back(static_cast<int>(runs_.size()));
+    for (size_t j = 0; j < rows; ++j) {
+        for (int r = rowRuns_[j]; r < rowRuns_[j + 1]; r += 2) {
+            const int first = runs_[r], end = runs_[r + 1];
+            const int top = base + static_cast<int>(j) * stride, bottom = top + stride;
+            if (upright) {
+                // Every vertex of a grid line lies exactly on it: the run is one quad.
+                for (int v :
+                     {top + first, top + end, bottom + end, top + first, bottom + end, bottom + first})
+                    indices_.push_back(v);
+                continue;
+            }
+            // Tilted, a long edge would pass a hair beside the vertices where the runs of the next
+            // row start and end (and leave a pixel unfilled or filled twice there), so the run's
+            // top and bottom edges go through those vertices too, as the next rows' edges do.
+            ChainOf(first, end, j > 0 ? rowRuns_[j - 1] : 0, j > 0 ? rowRuns_[j] : 0, topChain_);
+            ChainOf(first, end, rowRuns_[j + 1], j + 1 < rows ? rowRuns_[j + 2] : rowRuns_[j + 1],
+                    bottomChain_);
+            // The strip between the two chains, a triangle at a time.
+            size_t t = 0, b = 0;
+            while (t + 1 < topChain_.size() || b + 1 < bottomChain_.size()) {
+                const bool alongTop = b + 1 == bottomChain_.size() ||
+                                      (t + 1 < topChain_.size() && topChain_[t + 1] <= bottomChain_[b + 1]);
+                if (alongTop) {
+                    for (int v : {top + topChain_[t], top + topChain_[t + 1], bottom + bottomChain_[b]})
+                        indices_.push_back(v);
+                    ++t;
+                } else {
+                    for (int v : {top + topChain_[t], bottom + bottomChain_[b + 1], bottom + bottomChain_[b]})
+                        indices_.push_back(v);
+                    ++b;
+                }
+            }
+        }
+    }
     return true;
+}
+
+void SkeletonDrawer::ChainOf(int first, int end, int runsFrom, int runsTo, std::vector<int>& chain) const {
+    chain.clear();
+    chain.push_back(first);
+    for (int r = runsFrom; r < runsTo; ++r)
+        if (runs_[r] > first && runs_[r] < end)
+            chain.push_back(runs_[r]);
+    chain.push_back(end);
 }
 
 bool SkeletonDrawer::CopiesUprightQuads(engine::RenderContext& context) {

@@ -45,14 +45,20 @@ class SkeletonDrawer {
     bool AppendShownCells(const engine::Vec2 (&corners)[4], const engine::Vec2 (&uvs)[4],
                           const engine::Rect& region, engine::Color32 color,
                           const engine::AlphaCoverage& coverage, bool wholeIfUpright);
+    // The columns where a run [first, end) is met on one of its long edges: its ends and the ends
+    // of the runs runs_[runsFrom, runsTo) of the neighbouring row that fall inside it, in order.
+    void ChainOf(int first, int end, int runsFrom, int runsTo, std::vector<int>& chain) const;
     // SDL's software renderer draws an upright textured quad as a rectangle copy, each rounded to
     // whole pixels on its own: upright pieces there would leave one-pixel gaps, so they stay whole.
     bool CopiesUprightQuads(engine::RenderContext& context);
 
     std::vector<engine::Vertex> vertices_;
     std::vector<int> indices_;
-    std::vector<float> cutsX_, cutsY_;                       // texel lines a region is cut along
-    std::vector<uint8_t> shown_;                             // per piece of the region's grid, row-major
+    std::vector<float> cutsX_, cutsY_;  // texel lines a region is cut along
+    std::vector<uint8_t> shown_;        // per cell of the region's grid, row-major
+    std::vector<int> runs_;             // runs of shown cells as [first, end) column pairs, row by row
+    std::vector<int> rowRuns_;          // where each row's runs start in runs_, then the end
+    std::vector<int> topChain_, bottomChain_;
     const engine::RenderContext* checkedContext_ = nullptr;  // the context copiesUpright_ is for
     bool copiesUpright_ = false;
     int batches_ = 0;

@@ -92,6 +92,8 @@ class SkeletonCoverage : public ::testing::TestWithParam<RendererChoice> {
   protected:
     void SetUp() override {
         std::string error;
+        // Other suites of this program pick the dummy video driver, which has no GL.
+        SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
         ASSERT_TRUE(engine::StartHeadlessVideo(error)) << error;
         // GL stays loaded for the whole process, as in the game's harness: a Mesa unloaded at
         // teardown leaves leaks LeakSanitizer can no longer name.
