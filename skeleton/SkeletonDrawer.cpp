@@ -29,6 +29,16 @@ engine::Vec2 At(engine::Vec2 a, engine::Vec2 b, size_t k, size_t last, float f) 
     return k == last ? b : engine::Lerp(a, b, f);
 }
 
+// Whether the region is large enough, in texels and on screen, for cutting it to pay.
+bool Worth(const engine::Vec2 (&corners)[4], const engine::Rect& region) {
+    const float texels = region.width * region.height;
+    if (texels < SkeletonDrawer::kMinCutTexels)
+        return false;
+    const engine::Vec2 across = corners[1] - corners[0], down = corners[3] - corners[0];
+    const float pixels = std::abs(across.x * down.y - across.y * down.x);
+    return pixels / texels * (kCell * kCell) >= SkeletonDrawer::kMinCellPixels;
+}
+
 }  // namespace
 
 void SkeletonDrawer::Draw(engine::RenderContext& context, const Skeleton& skeleton,
@@ -66,7 +76,7 @@ void SkeletonDrawer::Draw(engine::RenderContext& context, const Skeleton& skelet
         for (int i = 0; i < 4; ++i) corners[i] = toPixels.Apply(region.corners[i]);
         ++quads_;
         const engine::AlphaCoverage* coverage = texture->Coverage();
-        if (coverage && coverage->partial && region.region.width * region.region.height >= kMinCutTexels &&
+        if (coverage && coverage->partial && Worth(corners, region.region) &&
             AppendShownCells(corners, region.uvs, region.region, c, *coverage, wholeIfUpright)) {
             ++cuts_;
             continue;
@@ -85,7 +95,12 @@ bool SkeletonDrawer::AppendShownCells(const engine::Vec2 (&corners)[4], const en
     const engine::Vec2* p = corners;
     const bool upright = (p[0].y == p[1].y && p[3].y == p[2].y && p[0].x == p[3].x && p[1].x == p[2].x) ||
                          (p[0].x == p[1].x && p[3].x == p[2].x && p[0].y == p[3].y && p[1].y == p[2].y);
-    if (upright && wholeIfUpright)
+    // SDL's software renderer takes a piece within a hair of upright for a rectangle too.
+    const auto near = [](float a, float b) { return std::abs(a - b) < 1e-3f; };
+    const bool nearlyUpright =
+        (near(p[0].y, p[1].y) && near(p[3].y, p[2].y) && near(p[0].x, p[3].x) && near(p[1].x, p[2].x)) ||
+        (near(p[0].x, p[1].x) && near(p[3].x, p[2].x) && near(p[0].y, p[3].y) && near(p[1].y, p[2].y));
+    if (nearlyUpright && wholeIfUpright)
         return false;
     if (region.x < 0 || region.y < 0 || region.width <= 0 || region.height <= 0 ||
         region.xMax() > static_cast<float>(coverage.columns * kCell) ||

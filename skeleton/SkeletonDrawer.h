@@ -24,9 +24,11 @@ class Skeleton;
 // leave a gap, whichever way the bone turns.
 class SkeletonDrawer {
   public:
-    // Regions smaller than this (page texels) are always one quad: cutting them costs more
-    // triangles than their clear cells cost to fill.
+    // Regions smaller than this (page texels) are always one quad.
     static constexpr float kMinCutTexels = 128 * 128;
+    // Nor are regions drawn so small that a cell covers fewer screen pixels than this (a rasteriser
+    // tile of 64 x 64): the doll's clothes measured no faster in pieces, only busier for the CPU.
+    static constexpr float kMinCellPixels = 64 * 64;
 
     // `skeletonToPixels` maps skeleton space (pixels, y up) to the target's pixels; `tint` multiplies
     // every colour after slot × skeleton × attachment.

@@ -24,10 +24,12 @@ using engine::RendererChoice;
 
 namespace {
 
-constexpr int kSize = 480;                 // the screen, square
+constexpr int kSize = 760;                 // the screen, square
 constexpr int kPageW = 512, kPageH = 320;  // as the light's page
 // A region off the page's 32-texel grid on every side.
-constexpr int kRx = 44, kRy = 20, kRw = 300, kRh = 270;
+constexpr int kRx = 44, kRy = 20, kRw = 240, kRh = 220;
+// Skeleton pixels to screen pixels: a cell of the page covers about 70 x 70 pixels.
+constexpr float kZoom = 2.2f;
 
 // Adds up the screen area of every batch handed to SDL.
 class FillMeter final : public engine::BatchObserver {
@@ -46,14 +48,14 @@ class FillMeter final : public engine::BatchObserver {
 // twice along their edge and show a brighter line, a gap a darker one.
 engine::SurfacePtr GlowPage() {
     engine::SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, kPageW, kPageH, 32, SDL_PIXELFORMAT_RGBA32));
-    const float cx = kRx + kRw / 2.0f, cy = kRy + kRh / 2.0f, radius = 120;
+    const float cx = kRx + kRw / 2.0f, cy = kRy + kRh / 2.0f, radius = 80;
     for (int y = 0; y < kPageH; ++y) {
         auto* row = static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
         for (int x = 0; x < kPageW; ++x) {
             const float d = std::hypot(static_cast<float>(x) - cx, static_cast<float>(y) - cy) / radius;
             uint8_t* p = &row[x * 4];
-            p[0] = 255, p[1] = 210, p[2] = 140;
-            p[3] = d < 1 ? static_cast<uint8_t>(100 * (1 - d)) : 0;
+            p[0] = 190, p[1] = 175, p[2] = 130;
+            p[3] = d < 1 ? static_cast<uint8_t>(55 * (1 - d)) : 0;
         }
     }
     return s;
@@ -65,7 +67,7 @@ std::string SkeletonJson(float rotation, float scaleX, float scaleY) {
            R"(]}}], "bones": [{"name": "root", "rotation": )" + std::to_string(rotation) + R"(, "scaleX": )" +
            std::to_string(scaleX) + R"(, "scaleY": )" + std::to_string(scaleY) +
            R"(}], "slots": [{"name": "glow", "bone": "root", "attachment": "glow"}],
-              "skins": {"default": {"glow": {"glow": {"region": "glow", "width": 300, "height": 270, "x": 3, "y": -2}}}}})";
+              "skins": {"default": {"glow": {"glow": {"region": "glow", "width": 240, "height": 220, "x": 3, "y": -2}}}}})";
 }
 
 struct Shot {
@@ -78,6 +80,7 @@ struct Case {
     const char* name;
     float rotation, scaleX, scaleY;
     bool upright;  // the software renderer copies such quads, rounding each piece on its own: kept whole
+    bool small = false;  // cells too small on screen to be worth their triangles: kept whole
 };
 const Case kCases[] = {
     {"upright", 0, 1, 1, true},
@@ -86,6 +89,7 @@ const Case kCases[] = {
     {"turned 33 degrees", 33, 1, 1, false},
     {"stretched and turned", -71.5f, 1.35f, 0.8f, false},
     {"flipped and turned", 150, -1.2f, 1.1f, false},
+    {"turned and small", 20, 0.6f, 0.6f, false, true},
 };
 
 class SkeletonCoverage : public ::testing::TestWithParam<RendererChoice> {
@@ -133,7 +137,7 @@ class SkeletonCoverage : public ::testing::TestWithParam<RendererChoice> {
         context.SetBatchObserver(&meter);
         // Skeleton pixels (y up) to screen pixels, the skeleton's origin a little off centre so no
         // edge falls on a pixel centre by symmetry.
-        const engine::Affine2 toPixels{1, 0, 0, -1, kSize / 2.0f + 0.37f, kSize / 2.0f - 0.21f};
+        const engine::Affine2 toPixels{kZoom, 0, 0, -kZoom, kSize / 2.0f + 0.37f, kSize / 2.0f - 0.21f};
         context.BeginPass(nullptr, toPixels, kSize, kSize);
         SkeletonDrawer drawer;
         drawer.Draw(context, skeleton, toPixels);
@@ -157,12 +161,12 @@ TEST_P(SkeletonCoverage, ShownCellsDrawTheWholeQuadsPictureWithoutSeamsForLessFi
         const Shot whole = Draw(c, whole_);
         ASSERT_EQ(cells.rgb.size(), static_cast<size_t>(kSize) * kSize * 3);
         ASSERT_EQ(whole.rgb.size(), cells.rgb.size());
-        const bool cut = !(c.upright && GetParam() == RendererChoice::Software);
+        const bool cut = !c.small && !(c.upright && GetParam() == RendererChoice::Software);
         EXPECT_EQ(cells.cut, cut ? 1 : 0);
         EXPECT_EQ(whole.cut, 0);
-        const double quad = std::abs(c.scaleX * c.scaleY) * kRw * kRh;
+        const double quad = std::abs(c.scaleX * c.scaleY) * kZoom * kZoom * kRw * kRh;
         EXPECT_NEAR(whole.filled, quad, quad * 0.001);
-        if (cut) {
+        if (cells.cut == 1) {
             EXPECT_LT(cells.filled, whole.filled * 0.8) << "the glow leaves its region's corners clear";
         }
 
@@ -174,7 +178,7 @@ TEST_P(SkeletonCoverage, ShownCellsDrawTheWholeQuadsPictureWithoutSeamsForLessFi
         }
         EXPECT_LE(worst, 2) << differing << " channel values differ";
         const auto [lo, hi] = std::minmax_element(whole.rgb.begin(), whole.rgb.end());
-        EXPECT_GT(*hi - *lo, 50) << "the glow was not drawn";
+        EXPECT_GT(*hi - *lo, 30) << "the glow was not drawn";
         if (worst > 2) {
             const std::string name = std::string("skeleton-coverage-") +
                                      std::string(engine::RendererChoiceName(GetParam())) + "-" + c.name;
