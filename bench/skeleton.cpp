@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -245,5 +246,82 @@ void BM_UpdateAndDraw(benchmark::State& state) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 BENCHMARK(BM_UpdateAndDraw)->Arg(0)->Arg(1)->Arg(2)->ArgName("draw")->Unit(benchmark::kMicrosecond);
+
+// The light behind the doll: a soft glow (upright) and rays (turning), 256 x 256 texels each on a
+// partly clear 512 x 320 page, drawn at the phone's 1080 x 1920 about 4 pixels a texel. The draw
+// alone, off screen (our CPU, not SDL's filling). state.range(0): 0 one quad a region (the same
+// texels on a texture without a coverage), 1 the shown cells.
+void BM_DrawLight(benchmark::State& state) {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    engine::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32));
+    auto renderer = engine::Renderer::CreateForSurface(target.get());
+    if (!renderer) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    engine::SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 512, 320, 32, SDL_PIXELFORMAT_RGBA32));
+    for (int y = 0; y < 320; ++y) {
+        auto* row = static_cast<uint8_t*>(picture->pixels) + static_cast<ptrdiff_t>(y) * picture->pitch;
+        for (int x = 0; x < 512; ++x) {
+            // A disc in each half: the glow on the left, the rays' hub on the right.
+            const float dx = static_cast<float>(x % 256) - 128, dy = static_cast<float>(y) - 128;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            row[x * 4 + 0] = 255, row[x * 4 + 1] = 230, row[x * 4 + 2] = 200;
+            row[x * 4 + 3] = y < 256 && d < 120 ? static_cast<uint8_t>(200 - d * 1.6f) : 0;
+        }
+    }
+    std::shared_ptr<engine::Texture> page =
+        state.range(0) == 1
+            ? engine::Texture::FromSurface(renderer->Sdl(), picture.get(), "light")
+            : std::make_shared<engine::Texture>(SDL_CreateTextureFromSurface(renderer->Sdl(), picture.get()),
+                                                512, 320, "light");
+    {
+        const char* json = R"({"atlas": [{"file": "light.png", "regions": {
+                "glow": [0, 0, 256, 256], "rays": [256, 0, 256, 256]}}],
+            "bones": [{"name": "root"}, {"name": "rays", "parent": "root"}, {"name": "glow", "parent": "root"}],
+            "slots": [{"name": "rays", "bone": "rays", "attachment": "rays"},
+                      {"name": "glow", "bone": "glow", "attachment": "glow"}],
+            "skins": {"default": {"rays": {"rays": {"width": 1100, "height": 1100}},
+                                  "glow": {"glow": {"width": 900, "height": 900}}}}})";
+        SkeletonData::LoadResult loaded =
+            SkeletonData::LoadFromText(json, ".", [&](const auto&) { return page; });
+        if (!loaded) {
+            state.SkipWithError(loaded.error.c_str());
+            return;
+        }
+        Skeleton skeleton(loaded.data);
+        SkeletonDrawer drawer;
+        engine::RenderContext context(renderer->Sdl());
+        const engine::Affine2 skeletonToPixels{1, 0, 0, -1, 100000, 960};
+        context.BeginPass(nullptr, skeletonToPixels, 64, 64);
+        Bone* rays = skeleton.FindBone("rays");
+        float angle = 0;
+        auto frame = [&] {
+            angle += 0.5f;
+            rays->rotation = angle;
+            skeleton.UpdateWorldTransform();
+            drawer.Draw(context, skeleton, skeletonToPixels);
+            context.Flush();
+        };
+        frame();
+        context.ResetStats();
+        long allocations = 0;
+        for (auto _ : state) {
+            const long before = g_allocations.load(std::memory_order_relaxed);
+            frame();
+            allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        }
+        state.counters["triangles"] = benchmark::Counter(static_cast<double>(context.Stats().triangles),
+                                                         benchmark::Counter::kAvgIterations);
+        state.counters["cut"] = drawer.LastCutCount();
+        state.counters["allocs_per_iter"] =
+            benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    }
+    page.reset();
+    renderer.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+BENCHMARK(BM_DrawLight)->Arg(0)->Arg(1)->ArgName("cut")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -50,6 +50,9 @@ class RenderContext {
         Flush();
         return renderer_;
     }
+    // SDL's software renderer: it copies upright textured quads as rectangles, each rounded to
+    // whole pixels on its own.
+    bool Software() const { return software_; }
     int TargetWidth() const { return targetWidth_; }
     int TargetHeight() const { return targetHeight_; }
     const Camera* CurrentCamera() const { return camera_; }
