@@ -17,8 +17,8 @@ namespace engine {
 class PicturePrefetch {
   public:
     // Starts decoding at once; the workers end when the list is done. By default one worker a core,
-    // at least 3 and at most kMaxWorkers: the doll's atlas pages are most of the start-up's decoding
-    // and the first frame waits for all of them.
+    // at least 3 and at most kMaxWorkers: the doll's atlas pages are most of the start-up's decoding,
+    // and the loading uploads them a few frames in.
     static constexpr int kMaxWorkers = 6;
     static int DefaultWorkers();
     explicit PicturePrefetch(std::vector<std::filesystem::path> files, int workers = DefaultWorkers());

@@ -34,10 +34,7 @@ Texture::~Texture() {
 
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surface* surface,
                                               std::string name) {
-    if (!renderer || !surface) {
-        spdlog::error("texture {:?}: no {} to upload", name, renderer ? "surface" : "renderer");
-        return nullptr;
-    }
+    // Upload says what is missing, a surface that could not be converted included.
     return Upload(renderer, Prepare(surface, name), std::move(name));
 }
 

@@ -213,7 +213,7 @@ UIManager* BuildGameScene(engine::Scene& scene) {
 std::vector<std::filesystem::path> BootPictures(const platform::FileLocations& files) {
     // In the order they are first needed: the scene's build and the loading screen's first frame,
     // then the avatars and backgrounds of the loading's next frames, then the doll's atlas pages
-    // (uploaded one a frame from the fifth; the doll first shows a second in).
+    // (uploaded one a frame from the second; the doll steps in once they are up).
     static constexpr std::string_view kFirstAssets[] = {"Background/loading.jpg"};
     static constexpr std::string_view kResources[] = {
         "UI/Loading/logo",     "UI/Transition/cover", "UI/Stage/dark",
