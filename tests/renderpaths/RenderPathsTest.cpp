@@ -18,13 +18,6 @@
 #include "shell/UIManager.h"
 #include "tests/support/harness/GameHarness.h"
 
-// This program draws with both renderers in one process; under the sanitizer build, LeakSanitizer's
-// exit-time check then crashes in its own thread tracer when several such programs run at once.
-// Leaks stay checked by every other test program, which draws the same scenes on one path.
-extern "C" const char* __lsan_default_options() {
-    return "leak_check_at_exit=0";
-}
-
 namespace {
 
 using engine::RendererChoice;
