@@ -38,6 +38,11 @@ std::string_view RendererChoiceName(RendererChoice choice);
 // is kept. False with `error` set when neither starts.
 bool StartHeadlessVideo(std::string& error);
 
+// The flags a window needs for `choice` to draw in it. For GL it also asks for the context of the
+// first accelerated driver (GLES2), so that SDL need not make the window again when the renderer
+// starts, and with it unload and load the GL driver a second time.
+uint32_t PrepareWindowForRenderer(RendererChoice choice);
+
 // Owns the SDL renderer of a window (or of a surface when headless) and draws a scene's cameras.
 // Textures and render targets made with it must be released before it is destroyed.
 class Renderer {

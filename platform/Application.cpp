@@ -99,8 +99,14 @@ bool Application::OpenWindow(std::string& error) {
     windowState_ = StartingWindow(options_, windowStateFile_);
     const int x = windowState_.x.value_or(SDL_WINDOWPOS_CENTERED);
     const int y = windowState_.y.value_or(SDL_WINDOWPOS_CENTERED);
-    window_ = SDL_CreateWindow("Velmora", x, y, windowState_.width, windowState_.height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    const Uint32 forRenderer = engine::PrepareWindowForRenderer(options_.renderer);
+    window_ = SDL_CreateWindow("Velmora", x, y, windowState_.width, windowState_.height, flags | forRenderer);
+    if (!window_ && forRenderer && options_.renderer == engine::RendererChoice::Auto) {
+        // No GL library here: a plain window, which the software renderer draws.
+        spdlog::warn("window: no GL window ({}); opening one for the software renderer", SDL_GetError());
+        window_ = SDL_CreateWindow("Velmora", x, y, windowState_.width, windowState_.height, flags);
+    }
     if (!window_) {
         error = std::string("could not open the window: ") + SDL_GetError();
         return false;

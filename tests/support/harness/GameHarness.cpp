@@ -62,7 +62,10 @@ bool GameHarness::Boot() {
         return false;
     // GL stays loaded for the whole process: Mesa unloaded at each teardown would leave its own
     // leaks in modules LeakSanitizer can no longer name (and so no longer suppress).
-    static const bool glPinned = SDL_GL_LoadLibrary(nullptr) == 0;
+    static const bool glPinned = [] {
+        engine::PrepareWindowForRenderer(engine::RendererChoice::Gl);  // the libraries the game loads
+        return SDL_GL_LoadLibrary(nullptr) == 0;
+    }();
     (void)glPinned;
     engine::RendererChoice choice = engine::RendererChoice::Auto;
     if (options_.renderer) {
