@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <limits>
 
 namespace engine {
@@ -64,13 +63,15 @@ SDL_Surface* DecodeImage(std::span<const uint8_t> bytes, std::string_view what) 
 }
 
 SDL_Surface* LoadImageFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         spdlog::error("image: cannot load {}: no such file, or it cannot be read", path.string());
         return nullptr;
     }
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
+    // In one read: the atlas pages are megabytes, and a byte at a time is slow.
+    const std::streamoff size = in.tellg();
+    std::vector<uint8_t> bytes(size > 0 ? static_cast<size_t>(size) : 0);
+    if (size < 0 || !in.seekg(0) || !in.read(reinterpret_cast<char*>(bytes.data()), size)) {
         spdlog::error("image: cannot read {}", path.string());
         return nullptr;
     }
