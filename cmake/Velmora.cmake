@@ -17,15 +17,6 @@ endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
 
-# A program the tests run: under the sanitizers through tests/leak-check-retry.sh, which runs it
-# again after a crash of LeakSanitizer's own tracer (and only then).
-function(velmora_test_program target)
-  if(VELMORA_SANITIZE)
-    set_target_properties(${target} PROPERTIES
-      CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tests/leak-check-retry.sh)
-  endif()
-endfunction()
-
 # One static library per top folder: every .cpp under it. DEPS are what its files include: the
 # game libraries its layer allows (checked here) and the packages.
 function(velmora_library name)

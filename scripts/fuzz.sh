@@ -28,7 +28,7 @@ work=build/fuzz/corpus/$name
 findings=build/fuzz/findings/$name
 mkdir -p "$work" "$findings"
 # Leaks are findings too; a run stops at the first fault and keeps its input.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:intercept_tls_get_addr=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 exec "build/fuzz/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
   -max_len=65536 -print_final_stats=1 -artifact_prefix="$findings/" "$@" "$work" "fuzz/corpus/$name"
