@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "doll/CharacterController.h"
 #include "foundation/Config.h"
@@ -18,35 +21,42 @@ using savelook::World;
 namespace fs = std::filesystem;
 using Rows = std::vector<std::pair<int, int>>;
 
-TEST(ArchivesGrid, RowsPairTheVisibleLooksNewestFirst) {
-    struct Case {
-        int saved;
-        std::vector<int> deleted;
-        std::vector<int> withoutThumbnail;
-        Rows rows;
-    };
-    const std::vector<Case> cases = {
-        {0, {}, {}, {}},
-        {5, {3}, {}, {{5, 4}, {2, 1}}},
-        {5, {3, 1}, {}, {{5, 4}, {2, 0}}},
-        {5, {}, {4}, {{5, 0}, {3, 2}, {1, 0}}},
-        {2, {1, 2}, {}, {}},
-    };
-    for (const Case& c : cases) {
-        std::ostringstream trace;
-        trace << c.saved << " saved, " << c.deleted.size() << " deleted, " << c.withoutThumbnail.size()
-              << " without thumbnail";
-        SCOPED_TRACE(trace.str());
-        World w;
-        ASSERT_TRUE(w.booted) << w.game.Error();
-        w.SeedLooks(c.saved);
-        for (int id : c.deleted) w.Db().SetDeleteArchivesId(id);
-        for (int id : c.withoutThumbnail) fs::remove(w.Hub().GetThumbnailPath(id));
-        ASSERT_TRUE(w.OpenArchivesFromHome());
-        EXPECT_EQ(w.Rows(), c.rows);
-        EXPECT_EQ(w.Archives()->archivesScroll->scroller->NumberOfCells(), static_cast<int>((c.rows.size())));
-    }
+struct GridCase {
+    int saved;
+    std::vector<int> deleted;
+    std::vector<int> withoutThumbnail;
+    Rows rows;
+};
+
+// The case's test name, also what a failure prints.
+void PrintTo(const GridCase& c, std::ostream* os) {
+    *os << c.saved << "Saved" << c.deleted.size() << "Deleted" << c.withoutThumbnail.size()
+        << "WithoutThumbnail";
 }
+
+const GridCase kGrids[] = {
+    {0, {}, {}, {}},
+    {5, {3}, {}, {{5, 4}, {2, 1}}},
+    {5, {3, 1}, {}, {{5, 4}, {2, 0}}},
+    {5, {}, {4}, {{5, 0}, {3, 2}, {1, 0}}},
+    {2, {1, 2}, {}, {}},
+};
+
+class ArchivesGrid : public testing::TestWithParam<GridCase> {};
+
+TEST_P(ArchivesGrid, RowsPairTheVisibleLooksNewestFirst) {
+    const GridCase& c = GetParam();
+    World w;
+    ASSERT_TRUE(w.booted) << w.game.Error();
+    w.SeedLooks(c.saved);
+    for (int id : c.deleted) w.Db().SetDeleteArchivesId(id);
+    for (int id : c.withoutThumbnail) fs::remove(w.Hub().GetThumbnailPath(id));
+    ASSERT_TRUE(w.OpenArchivesFromHome());
+    EXPECT_EQ(w.Rows(), c.rows);
+    EXPECT_EQ(w.Archives()->archivesScroll->scroller->NumberOfCells(), static_cast<int>((c.rows.size())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, ArchivesGrid, testing::ValuesIn(kGrids), testing::PrintToStringParamName());
 
 TEST(ArchivesGrid, TheLayoutFollowsTheCanvasWidth) {
     struct Case {
@@ -175,41 +185,51 @@ TEST(ArchivesActions, OkPutsTheLookOnTheHomeDollAndKeepsItAfterARestart) {
     EXPECT_EQ(again.Hub().GetDataAllItem(), look);
 }
 
+// Twenty entries the doll can wear.
+const std::string kTwenty =
+    "01_Pose/01,02_Hair/03,default,04_Eyebrows/01,05_Eyes/02,06_Mouth/01,default,"
+    "08_Shirt/01,default,default,11_Pants/01,default,default,default,default,"
+    "default,default,18_SkinColor/01,19_HairUpColor/01_L,20_HairDownColor/01_R";
+
+struct BrokenOutfit {
+    const char* name;
+    std::string stored;
+};
+
+void PrintTo(const BrokenOutfit& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const BrokenOutfit kBrokenOutfits[] = {
+    {"Garbage", "garbage"},
+    {"CommasOnly", std::string(25, ',')},
+    {"TooFewEntries", kTwenty.substr(0, kTwenty.rfind(','))},
+    {"AnEntryWithoutACategory", kTwenty + ",hat"},
+    {"ACategoryWithoutAnItem", "05_Eyes/," + kTwenty},
+};
+
+class ArchivesHomeOutfit : public testing::TestWithParam<BrokenOutfit> {};
+
 // A stored home outfit the doll cannot wear is read as none: cleared (logged once) at the first start,
 // so home dresses the doll in a preset outfit as for a new player, and later runs find nothing to repair.
-TEST(ArchivesHomeOutfit, AStoredOutfitThatDoesNotParseIsClearedOnce) {
-    const std::string twenty =
-        "01_Pose/01,02_Hair/03,default,04_Eyebrows/01,05_Eyes/02,06_Mouth/01,default,"
-        "08_Shirt/01,default,default,11_Pants/01,default,default,default,default,"
-        "default,default,18_SkinColor/01,19_HairUpColor/01_L,20_HairDownColor/01_R";
-    ASSERT_TRUE(SimpleDoll::CharacterController::IsOutfitString(twenty));
-    struct Case {
-        const char* name;
-        std::string stored;
-    };
-    const Case cases[] = {
-        {"garbage", "garbage"},
-        {"commas only", std::string(25, ',')},
-        {"too few entries", twenty.substr(0, twenty.rfind(','))},
-        {"an entry without a category", twenty + ",hat"},
-        {"a category without an item", "05_Eyes/," + twenty},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_FALSE(SimpleDoll::CharacterController::IsOutfitString(c.stored));
-        testsupport::LogCapture log;
-        World w({},
-                [&](World& world) { world.game.Prefs().SetString(CONFIG::KEY_ITEM_CHARACTER, c.stored); });
-        ASSERT_TRUE(w.booted) << w.game.Error();
-        ASSERT_TRUE(w.ReachHome());
-        w.game.StepSeconds(1);
-        EXPECT_EQ(w.game.Prefs().GetString(CONFIG::KEY_ITEM_CHARACTER, "?"), "") << "repaired as none";
-        EXPECT_EQ(log.Count("stored home outfit"), 1);
-        const std::string worn = w.Hub().GetDataAllItem();
-        EXPECT_TRUE(SimpleDoll::CharacterController::IsOutfitString(worn)) << worn;
-        EXPECT_NE(w.Hub().defaultItems.find(worn), std::string::npos) << "a preset outfit: " << worn;
-    }
+TEST_P(ArchivesHomeOutfit, AStoredOutfitThatDoesNotParseIsClearedOnce) {
+    const BrokenOutfit& c = GetParam();
+    ASSERT_TRUE(SimpleDoll::CharacterController::IsOutfitString(kTwenty));
+    EXPECT_FALSE(SimpleDoll::CharacterController::IsOutfitString(c.stored));
+    testsupport::LogCapture log;
+    World w({}, [&](World& world) { world.game.Prefs().SetString(CONFIG::KEY_ITEM_CHARACTER, c.stored); });
+    ASSERT_TRUE(w.booted) << w.game.Error();
+    ASSERT_TRUE(w.ReachHome());
+    w.game.StepSeconds(1);
+    EXPECT_EQ(w.game.Prefs().GetString(CONFIG::KEY_ITEM_CHARACTER, "?"), "") << "repaired as none";
+    EXPECT_EQ(log.Count("stored home outfit"), 1);
+    const std::string worn = w.Hub().GetDataAllItem();
+    EXPECT_TRUE(SimpleDoll::CharacterController::IsOutfitString(worn)) << worn;
+    EXPECT_NE(w.Hub().defaultItems.find(worn), std::string::npos) << "a preset outfit: " << worn;
 }
+
+INSTANTIATE_TEST_SUITE_P(Stored, ArchivesHomeOutfit, testing::ValuesIn(kBrokenOutfits),
+                         testing::PrintToStringParamName());
 
 TEST(ArchivesActions, EditOpensDressingForThatLookOnItsBackground) {
     World w;

@@ -2,6 +2,10 @@
 // and when it opens by itself.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "doll/CategoryController.h"
 #include "foundation/Config.h"
 #include "screens/dailybonus/DailyBonusItem.h"
@@ -179,42 +183,56 @@ TEST(DailyBonus, EveryRewardIsAPricedWardrobeItem) {
     }
 }
 
-TEST(DailyBonus, OpensByItselfOnceADayAfterTheTutorialWhileACardIsReachable) {
-    struct Case {
-        int tut, openDay;
-        std::vector<int> claimed;
-        bool shownToday;
-        bool opens;
-    };
-    for (const Case& c : {Case{2, 1, {}, false, true}, Case{1, 1, {}, false, false},
-                          Case{2, 3, {1, 2}, false, true}, Case{2, 2, {1, 2}, false, false},
-                          Case{2, 9, {1, 2, 3, 4, 5, 6, 7}, false, false}, Case{2, 1, {}, true, false}}) {
-        SCOPED_TRACE(testing::Message() << "tutorial " << c.tut << ", day " << c.openDay << ", "
-                                        << c.claimed.size() << " claimed" << (c.shownToday ? ", seen" : ""));
-        World w({}, OpenedOn(c.openDay));
-        ASSERT_TRUE(w.booted) << w.game.Error();
-        w.Db().SetTutId(c.tut);
-        for (int day : c.claimed) w.Db().SetDailyBonusReceived(day);
-        if (!c.shownToday)
-            w.game.Prefs().DeleteKey(std::string(CONFIG::KEY_SHOWED_DAILY_BONUS) +
-                                     DataCore::DataBaseManager::ConvertDateTimeToSring(Services().Today()));
-        // Home uncovered (a popup over it may already take the taps).
-        auto homeUp = [&] { return w.Live(w.Hub().homeScr.Get()) && !w.Covered(); };
-        ASSERT_TRUE(w.game.StepUntil(homeUp, 12));
-        w.game.StepSeconds(1.5);
-        EXPECT_EQ(w.Live(Popup(w)), c.opens);
-        if (!c.opens)
-            continue;
-        // Closed, then home again: not a second time today.
-        Popup(w)->closeBtn->Click();
-        w.game.StepSeconds(0.5);
-        ASSERT_FALSE(w.Live(Popup(w)));
-        w.Hub().ShowTransition([] { CoreUI::UIManager::Instance()->SpawnHomeScreen(); }, nullptr, 0.75f);
-        w.game.StepSeconds(1);
-        ASSERT_TRUE(w.game.StepUntil(homeUp, 4));
-        w.game.StepSeconds(1.5);
-        EXPECT_FALSE(w.Live(Popup(w)));
-    }
+struct OpeningCase {
+    int tut, openDay;
+    std::vector<int> claimed;
+    bool shownToday;
+    bool opens;
+};
+
+// The case's test name, also what a failure prints.
+void PrintTo(const OpeningCase& c, std::ostream* os) {
+    *os << "Tutorial" << c.tut << "Day" << c.openDay << "Claimed" << c.claimed.size()
+        << (c.shownToday ? "Seen" : "");
 }
+
+const OpeningCase kOpenings[] = {{2, 1, {}, false, true},
+                                 {1, 1, {}, false, false},
+                                 {2, 3, {1, 2}, false, true},
+                                 {2, 2, {1, 2}, false, false},
+                                 {2, 9, {1, 2, 3, 4, 5, 6, 7}, false, false},
+                                 {2, 1, {}, true, false}};
+
+class DailyBonus : public testing::TestWithParam<OpeningCase> {};
+
+TEST_P(DailyBonus, OpensByItselfOnceADayAfterTheTutorialWhileACardIsReachable) {
+    const OpeningCase& c = GetParam();
+    World w({}, OpenedOn(c.openDay));
+    ASSERT_TRUE(w.booted) << w.game.Error();
+    w.Db().SetTutId(c.tut);
+    for (int day : c.claimed) w.Db().SetDailyBonusReceived(day);
+    if (!c.shownToday)
+        w.game.Prefs().DeleteKey(std::string(CONFIG::KEY_SHOWED_DAILY_BONUS) +
+                                 DataCore::DataBaseManager::ConvertDateTimeToSring(Services().Today()));
+    // Home uncovered (a popup over it may already take the taps).
+    auto homeUp = [&] { return w.Live(w.Hub().homeScr.Get()) && !w.Covered(); };
+    ASSERT_TRUE(w.game.StepUntil(homeUp, 12));
+    w.game.StepSeconds(1.5);
+    EXPECT_EQ(w.Live(Popup(w)), c.opens);
+    if (!c.opens)
+        return;
+    // Closed, then home again: not a second time today.
+    Popup(w)->closeBtn->Click();
+    w.game.StepSeconds(0.5);
+    ASSERT_FALSE(w.Live(Popup(w)));
+    w.Hub().ShowTransition([] { CoreUI::UIManager::Instance()->SpawnHomeScreen(); }, nullptr, 0.75f);
+    w.game.StepSeconds(1);
+    ASSERT_TRUE(w.game.StepUntil(homeUp, 4));
+    w.game.StepSeconds(1.5);
+    EXPECT_FALSE(w.Live(Popup(w)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Openings, DailyBonus, testing::ValuesIn(kOpenings),
+                         testing::PrintToStringParamName());
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -651,53 +652,70 @@ TEST(DressUpScreen, EditingASavedLookRestoresItsBackgroundAndKeepsTakeAShot) {
     w.Screenshot("dressup-edit");
 }
 
-TEST(DressUpBattle, RecommendedItemsComeFirstFromTheThemeOrItsRemoteReplacement) {
-    struct Case {
-        const char* name;
-        bool remote, replace;
-    };
-    for (const Case c : {Case{"shipped hints", false, false}, Case{"remote replacement", true, true},
-                         Case{"remote entry not replacing", true, false}}) {
-        SCOPED_TRACE(c.name);
-        DressUpWorld w;
-        ASSERT_TRUE(w.booted) << w.game.Error();
-        const std::vector<std::string> remoteNames = {"07_Dress_05", "99_Nothing_01", "07_Dress_03"};
-        if (c.remote) {
-            BackgroundConfigData entry;
-            entry.id = 1;
-            entry.isReplace = c.replace;
-            entry.replaceData.itemNames = remoteNames;
-            w.Hub().bgConfigData.data = {BackgroundConfigData{}, entry};
-        }
-        ASSERT_TRUE(w.OpenBattle(1));
-        GameScreen& s = *w.Screen();
-        ASSERT_GE(s.hintData.size(), 1u);
-        const std::vector<std::string> expected = c.replace ? remoteNames : s.hintData[0].items;
-        EXPECT_EQ(s.lstHintItemName, expected);
-        EXPECT_EQ(ProbeHint::shownTheme, 1) << "the theme's hint popup opens by itself";
-        EXPECT_TRUE(w.Shown("GameTickBtn"));
-        EXPECT_FALSE(w.Shown("GameTakeAShotBtn"));
+namespace {
 
-        w.ChangeTab("07_Dress");
-        std::vector<std::string> first;  // the dresses recommended, in the list's order
-        for (const std::string& name : expected)
-            if (name.rfind("07_Dress_", 0) == 0 &&
-                SimpleDoll::CategoryController::GetItemData("07_Dress", name.substr(9)))
-                first.push_back(name);
-        ASSERT_FALSE(first.empty());
-        std::vector<std::string> got;
-        for (size_t k = 0; k < first.size(); ++k) got.push_back(Key(s.currentTab.listItem[k]));
-        EXPECT_EQ(got, first);
-        for (const auto& cat : SimpleDoll::CategoryController::CategoryData())
-            if (cat->categoryName == "07_Dress") {
-                EXPECT_EQ(s.currentTab.listItem.size(), cat->listItem.size()) << "nothing lost or added";
-            }
-        EXPECT_TRUE(w.Cell(first.front())->likeGO->ActiveSelf());
-        EXPECT_FALSE(w.Cell("07_Dress_01")->likeGO->ActiveSelf()) << "not recommended in any case";
-        if (!c.replace)
-            w.Screenshot("dressup-battle");
-    }
+struct HintSource {
+    const char* name;
+    bool remote, replace;
+};
+
+// The case's test name, also what a failure prints.
+void PrintTo(const HintSource& c, std::ostream* os) {
+    *os << c.name;
 }
+
+const HintSource kHintSources[] = {{"ShippedHints", false, false},
+                                   {"RemoteReplacement", true, true},
+                                   {"RemoteEntryNotReplacing", true, false}};
+
+class DressUpBattle : public testing::TestWithParam<HintSource> {};
+
+}  // namespace
+
+TEST_P(DressUpBattle, RecommendedItemsComeFirstFromTheThemeOrItsRemoteReplacement) {
+    const HintSource c = GetParam();
+    DressUpWorld w;
+    ASSERT_TRUE(w.booted) << w.game.Error();
+    const std::vector<std::string> remoteNames = {"07_Dress_05", "99_Nothing_01", "07_Dress_03"};
+    if (c.remote) {
+        BackgroundConfigData entry;
+        entry.id = 1;
+        entry.isReplace = c.replace;
+        entry.replaceData.itemNames = remoteNames;
+        w.Hub().bgConfigData.data = {BackgroundConfigData{}, entry};
+    }
+    ASSERT_TRUE(w.OpenBattle(1));
+    GameScreen& s = *w.Screen();
+    ASSERT_GE(s.hintData.size(), 1u);
+    const std::vector<std::string> expected = c.replace ? remoteNames : s.hintData[0].items;
+    EXPECT_EQ(s.lstHintItemName, expected);
+    EXPECT_EQ(ProbeHint::shownTheme, 1) << "the theme's hint popup opens by itself";
+    EXPECT_TRUE(w.Shown("GameTickBtn"));
+    EXPECT_FALSE(w.Shown("GameTakeAShotBtn"));
+
+    w.ChangeTab("07_Dress");
+    std::vector<std::string> first;  // the dresses recommended, in the list's order
+    for (const std::string& name : expected)
+        if (name.rfind("07_Dress_", 0) == 0 &&
+            SimpleDoll::CategoryController::GetItemData("07_Dress", name.substr(9)))
+            first.push_back(name);
+    ASSERT_FALSE(first.empty());
+    std::vector<std::string> got;
+    for (size_t k = 0; k < first.size(); ++k) got.push_back(Key(s.currentTab.listItem[k]));
+    EXPECT_EQ(got, first);
+    for (const auto& cat : SimpleDoll::CategoryController::CategoryData())
+        if (cat->categoryName == "07_Dress") {
+            EXPECT_EQ(s.currentTab.listItem.size(), cat->listItem.size()) << "nothing lost or added";
+        }
+    EXPECT_TRUE(w.Cell(first.front())->likeGO->ActiveSelf());
+    EXPECT_FALSE(w.Cell("07_Dress_01")->likeGO->ActiveSelf()) << "not recommended in any case";
+    // Each case runs in its own process, maybe at the same moment: one picture file each.
+    if (!c.replace)
+        w.Screenshot(c.remote ? "dressup-battle-remote-kept" : "dressup-battle");
+}
+
+INSTANTIATE_TEST_SUITE_P(Hints, DressUpBattle, testing::ValuesIn(kHintSources),
+                         testing::PrintToStringParamName());
 
 TEST(DressUpBattle, TickAndBackCanRepeatAndSubmitPaysTheBonusOnce) {
     DressUpWorld w;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -73,57 +74,84 @@ TEST(HomeTutorial, EachStepGetsItsHintHalfASecondAfterTheReveal) {
     }
 }
 
-TEST(HomeTutorial, OnlyTheDueButtonAdvancesTheStep) {
-    struct Case {
-        int step;
-        const char* button;
-        int after;
-    };
-    const Case cases[] = {
-        {0, "battle", 0}, {0, "free", 1}, {1, "free", 1}, {1, "battle", 2}, {2, "battle", 2}, {3, "free", 3},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.step) + " " + c.button);
-        HomeWorld w(c.step);
-        ASSERT_TRUE(w.ReachHome()) << w.game.Error();
-        HomeScreen* home = w.Home();
-        (std::string(c.button) == "battle" ? home->battleBtn : home->avatarBtn)->Click();
-        EXPECT_EQ(w.Db().GetTutId(), c.after);
+namespace {
+
+struct TapCase {
+    int step;
+    const char* button;
+    int after;
+};
+
+// The case's test name, also what a failure prints.
+void PrintTo(const TapCase& c, std::ostream* os) {
+    *os << "Step" << c.step << (std::string(c.button) == "battle" ? "Battle" : "Free");
+}
+
+const TapCase kTutorialTaps[] = {
+    {0, "battle", 0}, {0, "free", 1}, {1, "free", 1}, {1, "battle", 2}, {2, "battle", 2}, {3, "free", 3},
+};
+
+class HomeTutorial : public testing::TestWithParam<TapCase> {};
+
+}  // namespace
+
+TEST_P(HomeTutorial, OnlyTheDueButtonAdvancesTheStep) {
+    const TapCase& c = GetParam();
+    HomeWorld w(c.step);
+    ASSERT_TRUE(w.ReachHome()) << w.game.Error();
+    HomeScreen* home = w.Home();
+    (std::string(c.button) == "battle" ? home->battleBtn : home->avatarBtn)->Click();
+    EXPECT_EQ(w.Db().GetTutId(), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, HomeTutorial, testing::ValuesIn(kTutorialTaps),
+                         testing::PrintToStringParamName());
+
+namespace {
+
+struct StartCase {
+    const char* button;
+    int stored;
+    const char* event;  // empty: none
+};
+
+void PrintTo(const StartCase& c, std::ostream* os) {
+    *os << (std::string(c.button) == "battle" ? "Battle" : "Free") << c.stored << "Stored";
+}
+
+const StartCase kStarts[] = {
+    {"battle", 0, "start_doll_0"},
+    {"free", 3, "start_doll_3"},
+    {"battle", 10, "start_doll_10"},
+    {"free", 11, ""},
+    {"battle", 25, ""},
+};
+
+class HomeAnalytics : public testing::TestWithParam<StartCase> {};
+
+}  // namespace
+
+TEST_P(HomeAnalytics, StartsOfDressingAreCountedUpToTen) {
+    const StartCase& c = GetParam();
+    HomeWorld w;
+    ASSERT_TRUE(w.ReachHome()) << w.game.Error();
+    w.Db().SetAmountStartCreateDoll(c.stored);
+    const size_t before = w.Events().size();
+    HomeScreen* home = w.Home();
+    (std::string(c.button) == "battle" ? home->battleBtn : home->avatarBtn)->Click();
+    const std::vector<std::string> sent(w.Events().begin() + static_cast<long>(before), w.Events().end());
+    if (*c.event) {
+        EXPECT_EQ(sent, std::vector<std::string>{c.event});
+        EXPECT_EQ(w.Db().GetAmountStartCreateDoll(), c.stored + 1);
+    } else {
+        EXPECT_TRUE(std::none_of(sent.begin(), sent.end(),
+                                 [](const std::string& e) { return e.rfind("start_doll_", 0) == 0; }));
+        EXPECT_EQ(w.Db().GetAmountStartCreateDoll(), c.stored);
     }
 }
 
-TEST(HomeAnalytics, StartsOfDressingAreCountedUpToTen) {
-    struct Case {
-        const char* button;
-        int stored;
-        const char* event;  // empty: none
-    };
-    const Case cases[] = {
-        {"battle", 0, "start_doll_0"},
-        {"free", 3, "start_doll_3"},
-        {"battle", 10, "start_doll_10"},
-        {"free", 11, ""},
-        {"battle", 25, ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.button) + " " + std::to_string(c.stored));
-        HomeWorld w;
-        ASSERT_TRUE(w.ReachHome()) << w.game.Error();
-        w.Db().SetAmountStartCreateDoll(c.stored);
-        const size_t before = w.Events().size();
-        HomeScreen* home = w.Home();
-        (std::string(c.button) == "battle" ? home->battleBtn : home->avatarBtn)->Click();
-        const std::vector<std::string> sent(w.Events().begin() + static_cast<long>(before), w.Events().end());
-        if (*c.event) {
-            EXPECT_EQ(sent, std::vector<std::string>{c.event});
-            EXPECT_EQ(w.Db().GetAmountStartCreateDoll(), c.stored + 1);
-        } else {
-            EXPECT_TRUE(std::none_of(sent.begin(), sent.end(),
-                                     [](const std::string& e) { return e.rfind("start_doll_", 0) == 0; }));
-            EXPECT_EQ(w.Db().GetAmountStartCreateDoll(), c.stored);
-        }
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Starts, HomeAnalytics, testing::ValuesIn(kStarts),
+                         testing::PrintToStringParamName());
 
 TEST(HomeVoice, ATapOnTheDollStopsTheRunningLineBeforeTheNext) {
     HomeWorld w;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "engine/Node.h"
@@ -194,78 +195,88 @@ TEST(PKCompleted, AFailedAdBringsTheClaimsBackWithTheNoAdsNoticeAndPaysNothing) 
     }
 }
 
-TEST(PKCompleted, EveryShowingPaysOnceWhateverTapsAndAdAnswersArrive) {
-    struct Case {
-        const char* name;
-        void (*act)(ResultWorld&, PKCompletedScreen&);
-        int hearts;  // paid, as multiples of the win's claim
-    };
-    const Case cases[] = {
-        {"claim tapped twice",
-         [](ResultWorld& w, PKCompletedScreen& s) {
-             s.claimBtn->Click();
-             s.OnClickClaimButton();
-             w.game.Tap("PKCompletedClaimBtn");  // no longer interactable
-             w.game.StepFrames(2);
-         },
-         1},
-        {"ad tapped twice, then watched",
-         [](ResultWorld& w, PKCompletedScreen& s) {
-             s.OnClickAdsButton();
-             s.OnClickAdsButton();
-             s.OnClickClaimButton();
-             EXPECT_EQ(w.ads.rewardedShows, 1);
-             w.FinishAd(true);
-         },
-         3},
-        {"reward event twice",
-         [](ResultWorld& w, PKCompletedScreen& s) {
-             s.OnClickAdsButton();
-             w.ads.rewarded.onAdRewarded();
-             w.ads.rewarded.onAdRewarded();
-             w.FinishAd(true);
-         },
-         3},
-        {"closed, claimed, then the late reward",
-         [](ResultWorld& w, PKCompletedScreen& s) {
-             s.OnClickAdsButton();
-             w.FinishAd(false);
-             s.OnClickClaimButton();
-             w.ads.rewarded.onAdRewarded();
-             w.game.StepFrames(2);
-         },
-         1},
-        {"closed unpaid, then the late reward",
-         [](ResultWorld& w, PKCompletedScreen& s) {
-             s.OnClickAdsButton();
-             w.FinishAd(false);
-             w.ads.rewarded.onAdRewarded();
-             w.game.StepFrames(2);
-             s.OnClickClaimButton();
-         },
-         3},
-        {"paid, then the heart reward asked for again",
-         [](ResultWorld& w, PKCompletedScreen& s) {
-             s.OnClickClaimButton();
-             s.OnRewardHeart(s.claimHeartValue * 3);
-             w.game.StepFrames(2);
-         },
-         1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ResultWorld w;
-        PKCompletedScreen* s = w.Open(true);
-        ASSERT_TRUE(s) << w.game.Error();
-        w.StepTo(1.6);
-        c.act(w, *s);
-        EXPECT_TRUE(w.Paid(CONFIG::WIN_HEART_VALUE * c.hearts, CONFIG::WIN_MONEY_VALUE));
-        ASSERT_TRUE(w.game.StepUntil([&] { return w.FinalBarIn(); }, 8));
-        w.game.StepSeconds(2);
-        EXPECT_TRUE(w.Paid(CONFIG::WIN_HEART_VALUE * c.hearts, CONFIG::WIN_MONEY_VALUE));
-        EXPECT_EQ(w.HeartShown(), std::to_string(kHearts + CONFIG::WIN_HEART_VALUE * c.hearts));
-    }
+struct ShowingCase {
+    const char* name;
+    void (*act)(ResultWorld&, PKCompletedScreen&);
+    int hearts;  // paid, as multiples of the win's claim
+};
+
+// The case's test name, also what a failure prints.
+void PrintTo(const ShowingCase& c, std::ostream* os) {
+    *os << c.name;
 }
+
+const ShowingCase kShowings[] = {
+    {"ClaimTappedTwice",
+     [](ResultWorld& w, PKCompletedScreen& s) {
+         s.claimBtn->Click();
+         s.OnClickClaimButton();
+         w.game.Tap("PKCompletedClaimBtn");  // no longer interactable
+         w.game.StepFrames(2);
+     },
+     1},
+    {"AdTappedTwiceThenWatched",
+     [](ResultWorld& w, PKCompletedScreen& s) {
+         s.OnClickAdsButton();
+         s.OnClickAdsButton();
+         s.OnClickClaimButton();
+         EXPECT_EQ(w.ads.rewardedShows, 1);
+         w.FinishAd(true);
+     },
+     3},
+    {"RewardEventTwice",
+     [](ResultWorld& w, PKCompletedScreen& s) {
+         s.OnClickAdsButton();
+         w.ads.rewarded.onAdRewarded();
+         w.ads.rewarded.onAdRewarded();
+         w.FinishAd(true);
+     },
+     3},
+    {"ClosedClaimedThenTheLateReward",
+     [](ResultWorld& w, PKCompletedScreen& s) {
+         s.OnClickAdsButton();
+         w.FinishAd(false);
+         s.OnClickClaimButton();
+         w.ads.rewarded.onAdRewarded();
+         w.game.StepFrames(2);
+     },
+     1},
+    {"ClosedUnpaidThenTheLateReward",
+     [](ResultWorld& w, PKCompletedScreen& s) {
+         s.OnClickAdsButton();
+         w.FinishAd(false);
+         w.ads.rewarded.onAdRewarded();
+         w.game.StepFrames(2);
+         s.OnClickClaimButton();
+     },
+     3},
+    {"PaidThenTheHeartRewardAskedForAgain",
+     [](ResultWorld& w, PKCompletedScreen& s) {
+         s.OnClickClaimButton();
+         s.OnRewardHeart(s.claimHeartValue * 3);
+         w.game.StepFrames(2);
+     },
+     1},
+};
+
+class PKCompleted : public testing::TestWithParam<ShowingCase> {};
+
+TEST_P(PKCompleted, EveryShowingPaysOnceWhateverTapsAndAdAnswersArrive) {
+    const ShowingCase& c = GetParam();
+    ResultWorld w;
+    PKCompletedScreen* s = w.Open(true);
+    ASSERT_TRUE(s) << w.game.Error();
+    w.StepTo(1.6);
+    c.act(w, *s);
+    EXPECT_TRUE(w.Paid(CONFIG::WIN_HEART_VALUE * c.hearts, CONFIG::WIN_MONEY_VALUE));
+    ASSERT_TRUE(w.game.StepUntil([&] { return w.FinalBarIn(); }, 8));
+    w.game.StepSeconds(2);
+    EXPECT_TRUE(w.Paid(CONFIG::WIN_HEART_VALUE * c.hearts, CONFIG::WIN_MONEY_VALUE));
+    EXPECT_EQ(w.HeartShown(), std::to_string(kHearts + CONFIG::WIN_HEART_VALUE * c.hearts));
+}
+
+INSTANTIATE_TEST_SUITE_P(Showings, PKCompleted, testing::ValuesIn(kShowings),
+                         testing::PrintToStringParamName());
 
 TEST(PKCompleted, LeavingByHomeBeforeClaimingPaysNothingButKeepsTheRank) {
     for (bool adPending : {false, true}) {
@@ -305,50 +316,58 @@ TEST(PKCompleted, PlayAgainOpensTheThemeDraw) {
     EXPECT_FALSE(w.Screen());
 }
 
-TEST(PKCompleted, TheRatingPopupOpensAfterTheMoneyOfTheThirdProcessAndOnlyOnce) {
-    struct Case {
-        int processesBefore;
-        bool remoteOn;
-        bool opens;
-    };
-    for (const Case& c :
-         {Case{2, true, true}, Case{1, true, false}, Case{5, true, true}, Case{2, false, false}}) {
-        SCOPED_TRACE(testing::Message()
-                     << c.processesBefore << " processes before, remote " << (c.remoteOn ? "on" : "off"));
-        ResultWorld w;
-        ASSERT_TRUE(w.ReachHome()) << w.game.Error();
-        w.game.Prefs().SetInt("rating_location", 3);
-        w.game.Prefs().SetInt("rating_popup", c.remoteOn ? 1 : 0);
-        w.Db().SetCountCompletedProcess(c.processesBefore);
-        PKCompletedScreen* s = w.Open(true);
-        ASSERT_TRUE(s);
-        w.StepTo(1.6);
-        s->OnClickClaimButton();
-        ASSERT_TRUE(w.game.StepUntil([&] { return s->rewardMoney->GetNode().ActiveSelf(); }, 5));
-        ASSERT_TRUE(w.game.StepUntil(
-            [&] { return w.Live(w.Hub().rateView.Get()) || !s->rewardMoney->GetNode().ActiveSelf(); }, 3));
-        EXPECT_FALSE(s->rewardMoney->GetNode().ActiveSelf()) << "not before the money has landed";
-        w.game.StepFrames(1);
-        EXPECT_EQ(w.Live(w.Hub().rateView.Get()), c.opens);
-        if (!c.opens)
-            continue;
-        EXPECT_EQ(w.Db().GetRateViewStatus(), 1);
+struct RatingCase {
+    int processesBefore;
+    bool remoteOn;
+    bool opens;
+};
 
-        // Closed once it has zoomed in, then another battle: never again.
-        w.game.StepSeconds(0.5);
-        w.Hub().rateView->closeBtn->Click();
-        w.game.StepSeconds(0.5);
-        ASSERT_FALSE(w.Live(w.Hub().rateView.Get()));
-        w.Hub().SpawnPKCompletedScreen(false);
-        ASSERT_TRUE(w.game.StepUntil([&] { return w.Live(w.Screen()) && !w.FinalBarIn(); }, 1));
-        w.game.StepSeconds(1.6);
-        w.Screen()->OnClickClaimButton();
-        ASSERT_TRUE(w.game.StepUntil([&] { return w.FinalBarIn(); }, 8));
-        w.game.StepSeconds(1);
-        EXPECT_FALSE(w.Live(w.Hub().rateView.Get()));
-        EXPECT_EQ(w.Db().GetCountCompletedProcess(), c.processesBefore + 2);
-    }
+void PrintTo(const RatingCase& c, std::ostream* os) {
+    *os << c.processesBefore << "ProcessesBeforeRemote" << (c.remoteOn ? "On" : "Off");
 }
+
+const RatingCase kRatings[] = {{2, true, true}, {1, true, false}, {5, true, true}, {2, false, false}};
+
+class PKCompletedRating : public testing::TestWithParam<RatingCase> {};
+
+TEST_P(PKCompletedRating, TheRatingPopupOpensAfterTheMoneyOfTheThirdProcessAndOnlyOnce) {
+    const RatingCase& c = GetParam();
+    ResultWorld w;
+    ASSERT_TRUE(w.ReachHome()) << w.game.Error();
+    w.game.Prefs().SetInt("rating_location", 3);
+    w.game.Prefs().SetInt("rating_popup", c.remoteOn ? 1 : 0);
+    w.Db().SetCountCompletedProcess(c.processesBefore);
+    PKCompletedScreen* s = w.Open(true);
+    ASSERT_TRUE(s);
+    w.StepTo(1.6);
+    s->OnClickClaimButton();
+    ASSERT_TRUE(w.game.StepUntil([&] { return s->rewardMoney->GetNode().ActiveSelf(); }, 5));
+    ASSERT_TRUE(w.game.StepUntil(
+        [&] { return w.Live(w.Hub().rateView.Get()) || !s->rewardMoney->GetNode().ActiveSelf(); }, 3));
+    EXPECT_FALSE(s->rewardMoney->GetNode().ActiveSelf()) << "not before the money has landed";
+    w.game.StepFrames(1);
+    EXPECT_EQ(w.Live(w.Hub().rateView.Get()), c.opens);
+    if (!c.opens)
+        return;
+    EXPECT_EQ(w.Db().GetRateViewStatus(), 1);
+
+    // Closed once it has zoomed in, then another battle: never again.
+    w.game.StepSeconds(0.5);
+    w.Hub().rateView->closeBtn->Click();
+    w.game.StepSeconds(0.5);
+    ASSERT_FALSE(w.Live(w.Hub().rateView.Get()));
+    w.Hub().SpawnPKCompletedScreen(false);
+    ASSERT_TRUE(w.game.StepUntil([&] { return w.Live(w.Screen()) && !w.FinalBarIn(); }, 1));
+    w.game.StepSeconds(1.6);
+    w.Screen()->OnClickClaimButton();
+    ASSERT_TRUE(w.game.StepUntil([&] { return w.FinalBarIn(); }, 8));
+    w.game.StepSeconds(1);
+    EXPECT_FALSE(w.Live(w.Hub().rateView.Get()));
+    EXPECT_EQ(w.Db().GetCountCompletedProcess(), c.processesBefore + 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Processes, PKCompletedRating, testing::ValuesIn(kRatings),
+                         testing::PrintToStringParamName());
 
 TEST(PKCompleted, TakeAShotSavesToTheGalleryAndComesBackAfterItsAnswer) {
     struct Gallery final : platform::GallerySaver {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -165,38 +166,51 @@ TEST(ProfileChoose, AnotherAvatarIsStoredAndShownAtHomeAtOnceTheSameOneChangesNo
     EXPECT_EQ(popup.currentItem.Get(), &w.Item(4));
 }
 
-TEST(ProfileName, TheCloseButtonStoresWhatWasTypedUpToEightCharacters) {
-    struct Case {
-        const char* name;
-        int erase;          // Backspaces first
-        const char* typed;  // then this
-        const char* stored;
-    };
-    const Case cases[] = {
-        {"a ninth character is refused", 3, "Alexandra", "Alexandr"},
-        {"characters, not bytes", 3, "Zoë Åsa ñ", "Zoë Åsa "},
-        {"added to the old name", 0, "lin", "Youlin"},
-        {"an emptied field keeps the old name", 3, "", "You"},
-        {"kept as typed, spaces too", 3, "  ", "  "},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ProfileWorld w;
-        ASSERT_TRUE(w.ready) << w.game.Error();
-        ASSERT_EQ(w.Db().GetDisplayName(), "You");
-        ASSERT_TRUE(w.Open());
-        ASSERT_TRUE(w.game.Tap("AvatarsEditBtn"));
-        ASSERT_TRUE(w.Input().IsFocused()) << "the edit button puts the keyboard in the field";
-        w.Press(engine::Key::Backspace, c.erase);
-        w.Type(c.typed);
-        EXPECT_EQ(w.Db().GetDisplayName(), "You") << "nothing is stored while typing";
-        ASSERT_TRUE(w.game.Tap("AvatarsCloseBtn"));
-        ASSERT_TRUE(w.Closed());
-        EXPECT_EQ(w.Db().GetDisplayName(), c.stored);
-        ASSERT_TRUE(w.Open());
-        EXPECT_EQ(w.Input().text(), c.stored);
-    }
+namespace {
+
+struct NameCase {
+    const char* name;
+    int erase;          // Backspaces first
+    const char* typed;  // then this
+    const char* stored;
+};
+
+// The case's test name, also what a failure prints.
+void PrintTo(const NameCase& c, std::ostream* os) {
+    *os << c.name;
 }
+
+const NameCase kNames[] = {
+    {"ANinthCharacterIsRefused", 3, "Alexandra", "Alexandr"},
+    {"CharactersNotBytes", 3, "Zoë Åsa ñ", "Zoë Åsa "},
+    {"AddedToTheOldName", 0, "lin", "Youlin"},
+    {"AnEmptiedFieldKeepsTheOldName", 3, "", "You"},
+    {"KeptAsTypedSpacesToo", 3, "  ", "  "},
+};
+
+class ProfileName : public testing::TestWithParam<NameCase> {};
+
+}  // namespace
+
+TEST_P(ProfileName, TheCloseButtonStoresWhatWasTypedUpToEightCharacters) {
+    const NameCase& c = GetParam();
+    ProfileWorld w;
+    ASSERT_TRUE(w.ready) << w.game.Error();
+    ASSERT_EQ(w.Db().GetDisplayName(), "You");
+    ASSERT_TRUE(w.Open());
+    ASSERT_TRUE(w.game.Tap("AvatarsEditBtn"));
+    ASSERT_TRUE(w.Input().IsFocused()) << "the edit button puts the keyboard in the field";
+    w.Press(engine::Key::Backspace, c.erase);
+    w.Type(c.typed);
+    EXPECT_EQ(w.Db().GetDisplayName(), "You") << "nothing is stored while typing";
+    ASSERT_TRUE(w.game.Tap("AvatarsCloseBtn"));
+    ASSERT_TRUE(w.Closed());
+    EXPECT_EQ(w.Db().GetDisplayName(), c.stored);
+    ASSERT_TRUE(w.Open());
+    EXPECT_EQ(w.Input().text(), c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Typing, ProfileName, testing::ValuesIn(kNames), testing::PrintToStringParamName());
 
 // The scripted mode's keyboard: the name field tapped, typed into and ended with Enter, the popup
 // closed with Escape, all from a script.
@@ -303,37 +317,50 @@ TEST(ProfileResumeAds, EditingKeepsTheResumeAdAwayUntilJustAfterTheAppIsBack) {
     EXPECT_TRUE(MediationManager::IsSkipResumeAds) << "the popup is not open";
 }
 
+namespace {
+
+struct PhoneShape {
+    const char* name;
+    int width, height;
+};
+
+void PrintTo(const PhoneShape& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const PhoneShape kPhones[] = {{"1080x1920", 540, 960}, {"1080x2400", 540, 1200}, {"1600x2560", 600, 960}};
+
+class ProfileLayout : public testing::TestWithParam<PhoneShape> {};
+
+}  // namespace
+
 // The popup on the three reference phones, scaled down: every control on screen and tappable,
 // pictures under test-output/ to look at.
-TEST(ProfileLayout, EveryControlIsOnScreenOnEachPhoneShape) {
-    struct Case {
-        const char* name;
-        int width, height;
-    };
-    const Case cases[] = {{"1080x1920", 540, 960}, {"1080x2400", 540, 1200}, {"1600x2560", 600, 960}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        testsupport::HarnessOptions options;
-        options.width = c.width;
-        options.height = c.height;
-        ProfileWorld w(options);
-        ASSERT_TRUE(w.ready) << w.game.Error();
-        w.Db().SetAvatarId(2);
-        const auto homeButton = CoreUI::FindTapTarget(w.game.Scene(), "HomeSettingBtn");
-        ASSERT_TRUE(homeButton);
-        ASSERT_TRUE(w.Open());
-        for (const char* name : {"AvatarsCloseBtn", "AvatarsEditBtn", "AvatarsNameInput", "AvatarsItem1",
-                                 "AvatarsItem2", "AvatarsItem3"})
-            EXPECT_TRUE(w.game.CanTap(name)) << name;
-        const ui::Graphic* over = ui::EventSystem::For(w.game.Scene()).RaycastAll(*homeButton);
-        ASSERT_TRUE(over);
-        EXPECT_EQ(over->GetNode().Name(), "AvatarsShadow") << "the backdrop covers home";
-        EXPECT_TRUE(w.game.Screenshot(testsupport::GameHarness::BuildDir() / "test-output" /
-                                      (std::string("profile-") + c.name + ".png")));
-        ASSERT_TRUE(w.game.Tap("AvatarsEditBtn"));
-        w.Type("Velmora");
-        w.game.StepFrames(2);
-        EXPECT_TRUE(w.game.Screenshot(testsupport::GameHarness::BuildDir() / "test-output" /
-                                      (std::string("profile-typing-") + c.name + ".png")));
-    }
+TEST_P(ProfileLayout, EveryControlIsOnScreenOnEachPhoneShape) {
+    const PhoneShape& c = GetParam();
+    testsupport::HarnessOptions options;
+    options.width = c.width;
+    options.height = c.height;
+    ProfileWorld w(options);
+    ASSERT_TRUE(w.ready) << w.game.Error();
+    w.Db().SetAvatarId(2);
+    const auto homeButton = CoreUI::FindTapTarget(w.game.Scene(), "HomeSettingBtn");
+    ASSERT_TRUE(homeButton);
+    ASSERT_TRUE(w.Open());
+    for (const char* name : {"AvatarsCloseBtn", "AvatarsEditBtn", "AvatarsNameInput", "AvatarsItem1",
+                             "AvatarsItem2", "AvatarsItem3"})
+        EXPECT_TRUE(w.game.CanTap(name)) << name;
+    const ui::Graphic* over = ui::EventSystem::For(w.game.Scene()).RaycastAll(*homeButton);
+    ASSERT_TRUE(over);
+    EXPECT_EQ(over->GetNode().Name(), "AvatarsShadow") << "the backdrop covers home";
+    EXPECT_TRUE(w.game.Screenshot(testsupport::GameHarness::BuildDir() / "test-output" /
+                                  (std::string("profile-") + c.name + ".png")));
+    ASSERT_TRUE(w.game.Tap("AvatarsEditBtn"));
+    w.Type("Velmora");
+    w.game.StepFrames(2);
+    EXPECT_TRUE(w.game.Screenshot(testsupport::GameHarness::BuildDir() / "test-output" /
+                                  (std::string("profile-typing-") + c.name + ".png")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Phones, ProfileLayout, testing::ValuesIn(kPhones),
+                         testing::PrintToStringParamName());

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -232,42 +233,56 @@ TEST(RankingPopup, TheBattleButtonGoesToTheThemeDrawWithTheDefaultOutfitAndLeave
     EXPECT_EQ(ProbeThemeDraw::shown, 1);
 }
 
-TEST(RankingLayout, ThePanelFitsEachPhoneShapeWithItsButtonsTappable) {
-    struct Case {
-        const char* name;
-        int width, height;
-        int rank;
-    };
-    const Case cases[] = {
-        {"1080x1920", 540, 960, 220000}, {"1080x2400", 540, 1200, 5}, {"1600x2560", 600, 960, 2}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        RankingWorld w(2, {c.width, c.height});
-        ASSERT_TRUE(w.booted) << w.game.Error();
-        w.Db().SetUserRank(c.rank);
-        w.Db().SetUserHeart(1250);
-        ASSERT_TRUE(w.SettleHome());
-        // A tap on the archives button under the backdrop would start the cover towards the archives.
-        const auto under = CoreUI::FindTapTarget(w.game.Scene(), "HomeCharacterBtn");
-        ASSERT_TRUE(under.has_value());
-        ASSERT_TRUE(w.Open());
-        RankingPopupController& popup = *w.Popup();
-        EXPECT_FALSE(w.game.CanTap("HomeCharacterBtn")) << "covered by the backdrop";
-        const engine::Rect canvas = popup.GetNode().GetComponent<ui::RectTransform>()->WorldRect();
-        EXPECT_NEAR(canvas.width, w.Hub().UI_Width, 1);
-        EXPECT_NEAR(canvas.height, w.Hub().UI_Height, 1);
-        const engine::Rect panel = popup.content->GetComponent<ui::RectTransform>()->WorldRect();
-        EXPECT_TRUE(Inside(panel, canvas));
-        for (auto& row : popup.otherPlayers)
-            EXPECT_TRUE(Inside(row->GetNode().GetComponent<ui::RectTransform>()->WorldRect(), panel));
-        for (auto& top : popup.topPlayers)
-            EXPECT_TRUE(Inside(top->GetNode().GetComponent<ui::RectTransform>()->WorldRect(), panel));
-        EXPECT_TRUE(w.game.CanTap("RankingBattleBtn"));
-        EXPECT_TRUE(w.game.CanTap("RankingCloseBtn"));
-        w.game.TapPixel(*under);
-        w.game.StepFrames(3);
-        EXPECT_FALSE(w.Hub().transitionUI->IsLoading()) << "the backdrop takes the taps meant for home";
-        EXPECT_TRUE(w.game.Screenshot(testsupport::GameHarness::BuildDir() / "test-output" /
-                                      (std::string("ranking-") + c.name + ".png")));
-    }
+namespace {
+
+struct PhoneShape {
+    const char* name;
+    int width, height;
+    int rank;
+};
+
+// The case's test name, also what a failure prints.
+void PrintTo(const PhoneShape& c, std::ostream* os) {
+    *os << c.name;
 }
+
+const PhoneShape kPhones[] = {
+    {"1080x1920", 540, 960, 220000}, {"1080x2400", 540, 1200, 5}, {"1600x2560", 600, 960, 2}};
+
+class RankingLayout : public testing::TestWithParam<PhoneShape> {};
+
+}  // namespace
+
+TEST_P(RankingLayout, ThePanelFitsEachPhoneShapeWithItsButtonsTappable) {
+    const PhoneShape& c = GetParam();
+    RankingWorld w(2, {c.width, c.height});
+    ASSERT_TRUE(w.booted) << w.game.Error();
+    w.Db().SetUserRank(c.rank);
+    w.Db().SetUserHeart(1250);
+    ASSERT_TRUE(w.SettleHome());
+    // A tap on the archives button under the backdrop would start the cover towards the archives.
+    const auto under = CoreUI::FindTapTarget(w.game.Scene(), "HomeCharacterBtn");
+    ASSERT_TRUE(under.has_value());
+    ASSERT_TRUE(w.Open());
+    RankingPopupController& popup = *w.Popup();
+    EXPECT_FALSE(w.game.CanTap("HomeCharacterBtn")) << "covered by the backdrop";
+    const engine::Rect canvas = popup.GetNode().GetComponent<ui::RectTransform>()->WorldRect();
+    EXPECT_NEAR(canvas.width, w.Hub().UI_Width, 1);
+    EXPECT_NEAR(canvas.height, w.Hub().UI_Height, 1);
+    const engine::Rect panel = popup.content->GetComponent<ui::RectTransform>()->WorldRect();
+    EXPECT_TRUE(Inside(panel, canvas));
+    for (auto& row : popup.otherPlayers)
+        EXPECT_TRUE(Inside(row->GetNode().GetComponent<ui::RectTransform>()->WorldRect(), panel));
+    for (auto& top : popup.topPlayers)
+        EXPECT_TRUE(Inside(top->GetNode().GetComponent<ui::RectTransform>()->WorldRect(), panel));
+    EXPECT_TRUE(w.game.CanTap("RankingBattleBtn"));
+    EXPECT_TRUE(w.game.CanTap("RankingCloseBtn"));
+    w.game.TapPixel(*under);
+    w.game.StepFrames(3);
+    EXPECT_FALSE(w.Hub().transitionUI->IsLoading()) << "the backdrop takes the taps meant for home";
+    EXPECT_TRUE(w.game.Screenshot(testsupport::GameHarness::BuildDir() / "test-output" /
+                                  (std::string("ranking-") + c.name + ".png")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, RankingLayout, testing::ValuesIn(kPhones),
+                         testing::PrintToStringParamName());

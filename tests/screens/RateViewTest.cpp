@@ -16,33 +16,36 @@ int LitStars(const RateView& rate) {
     return lit;
 }
 
+class RateViewStar : public testing::TestWithParam<int> {};
+
 }  // namespace
 
 // Star k (from 1) lights stars 1 to k and closes the popup; only the fifth opens the store page.
-TEST(RateView, EachStarLightsUpToItselfAndOnlyTheFifthOpensTheStore) {
-    for (int star = 1; star <= RateView::kStarCount; ++star) {
-        SCOPED_TRACE(star);
-        SettingsWorld w;
-        ASSERT_TRUE(w.ReachSettledHome()) << w.game.Error();
-        ASSERT_EQ(w.Db().GetRateViewStatus(), 0);
-        RateView* rate = w.OpenRateView();
-        ASSERT_NE(rate, nullptr);
-        EXPECT_EQ(w.Db().GetRateViewStatus(), 1) << "stored as soon as it shows";
-        EXPECT_EQ(LitStars(*rate), 0);
+TEST_P(RateViewStar, EachStarLightsUpToItselfAndOnlyTheFifthOpensTheStore) {
+    const int star = GetParam();
+    SettingsWorld w;
+    ASSERT_TRUE(w.ReachSettledHome()) << w.game.Error();
+    ASSERT_EQ(w.Db().GetRateViewStatus(), 0);
+    RateView* rate = w.OpenRateView();
+    ASSERT_NE(rate, nullptr);
+    EXPECT_EQ(w.Db().GetRateViewStatus(), 1) << "stored as soon as it shows";
+    EXPECT_EQ(LitStars(*rate), 0);
 
-        ASSERT_TRUE(w.game.Tap("RateStar" + std::to_string(star)));
-        EXPECT_EQ(LitStars(*rate), star);
-        for (int i = 0; i < star; ++i) EXPECT_TRUE(rate->_stars[static_cast<size_t>(i)]->ActiveSelf()) << i;
-        w.game.StepSeconds(0.3);
-        EXPECT_FALSE(rate->GetNode().ActiveSelf());
-        if (star == 5) {
-            ASSERT_EQ(w.urls.opened.size(), 1u);
-            EXPECT_EQ(w.urls.opened[0], *RateView::StoreUrl(SDL_GetPlatform(), RateView::kDefaultPackageId));
-        } else {
-            EXPECT_TRUE(w.urls.opened.empty());
-        }
+    ASSERT_TRUE(w.game.Tap("RateStar" + std::to_string(star)));
+    EXPECT_EQ(LitStars(*rate), star);
+    for (int i = 0; i < star; ++i) EXPECT_TRUE(rate->_stars[static_cast<size_t>(i)]->ActiveSelf()) << i;
+    w.game.StepSeconds(0.3);
+    EXPECT_FALSE(rate->GetNode().ActiveSelf());
+    if (star == 5) {
+        ASSERT_EQ(w.urls.opened.size(), 1u);
+        EXPECT_EQ(w.urls.opened[0], *RateView::StoreUrl(SDL_GetPlatform(), RateView::kDefaultPackageId));
+    } else {
+        EXPECT_TRUE(w.urls.opened.empty());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Stars, RateViewStar, testing::Range(1, RateView::kStarCount + 1),
+                         [](const auto& p) { return "Star" + std::to_string(p.param); });
 
 // Whatever ends it, the flag stays stored; a second opening starts with every star dark again; taps
 // while it zooms (a second tap on the fifth star, say) do nothing.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
+#include <string>
 
 #include "foundation/GamePorts.h"
 #include "foundation/SoundManager.h"
@@ -41,30 +43,41 @@ struct BattleContext {
     ~BattleContext() { Ports().isBattleContext = saved; }
 };
 
+struct StoredSwitches {
+    int sound, music;
+};
+
+// The case's test name, also what a failure prints.
+void PrintTo(const StoredSwitches& c, std::ostream* os) {
+    *os << "Sound" << c.sound << "Music" << c.music;
+}
+
+const StoredSwitches kStoredSwitches[] = {{1, 1}, {0, 1}, {1, 0}, {0, 0}};
+
+class SettingsPopup : public testing::TestWithParam<StoredSwitches> {};
+
 }  // namespace
 
 // Each stored combination shows at once, knob, fill and picture, with nothing left to animate.
-TEST(SettingsPopup, OpensFromHomeShowingTheStoredSwitchesWithoutAnimation) {
-    struct Case {
-        int sound, music;
-    };
-    for (const Case c : {Case{1, 1}, Case{0, 1}, Case{1, 0}, Case{0, 0}}) {
-        SCOPED_TRACE(testing::Message() << "sound " << c.sound << " music " << c.music);
-        SettingsWorld w;
-        ASSERT_TRUE(w.ReachSettledHome()) << w.game.Error();
-        w.Db().SetSoundStatus(c.sound);
-        w.Db().SetMusicStatus(c.music);
-        ASSERT_TRUE(w.game.Tap("HomeSettingBtn"));
-        auto* popup = dynamic_cast<CoreUI::SettingsPopupController*>(w.Hub().settingsPop.Get());
-        ASSERT_NE(popup, nullptr);
-        ASSERT_TRUE(popup->GetNode().ActiveSelf());
-        ExpectSettled(*popup->soundSwitch, c.sound == 1);
-        ExpectSettled(*popup->musicSwitch, c.music == 1);
-        w.game.StepSeconds(0.3);
-        ExpectSettled(*popup->soundSwitch, c.sound == 1);
-        ExpectSettled(*popup->musicSwitch, c.music == 1);
-    }
+TEST_P(SettingsPopup, OpensFromHomeShowingTheStoredSwitchesWithoutAnimation) {
+    const StoredSwitches c = GetParam();
+    SettingsWorld w;
+    ASSERT_TRUE(w.ReachSettledHome()) << w.game.Error();
+    w.Db().SetSoundStatus(c.sound);
+    w.Db().SetMusicStatus(c.music);
+    ASSERT_TRUE(w.game.Tap("HomeSettingBtn"));
+    auto* popup = dynamic_cast<CoreUI::SettingsPopupController*>(w.Hub().settingsPop.Get());
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->GetNode().ActiveSelf());
+    ExpectSettled(*popup->soundSwitch, c.sound == 1);
+    ExpectSettled(*popup->musicSwitch, c.music == 1);
+    w.game.StepSeconds(0.3);
+    ExpectSettled(*popup->soundSwitch, c.sound == 1);
+    ExpectSettled(*popup->musicSwitch, c.music == 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stored, SettingsPopup, testing::ValuesIn(kStoredSwitches),
+                         testing::PrintToStringParamName());
 
 TEST(SettingsPopup, SoundSwitchStoresEachFlipAndTapsOnlyWhenSwitchedOn) {
     SettingsWorld w;
@@ -179,42 +192,55 @@ TEST(SettingsPopup, ReopenedPopupFlipsActOnce) {
     EXPECT_EQ(taps, 1);
 }
 
-// The popups on the three reference phones, scaled down: each control on screen and tappable.
-TEST(SettingsLayout, PopupsFitEachPhoneShape) {
-    struct Case {
-        const char* name;
-        int width, height;
-    };
-    for (const Case c :
-         {Case{"1080x1920", 540, 960}, Case{"1080x2400", 540, 1200}, Case{"1600x2560", 600, 960}}) {
-        SCOPED_TRACE(c.name);
-        SettingsWorld w({c.width, c.height});
-        ASSERT_TRUE(w.ReachSettledHome()) << w.game.Error();
-        ASSERT_NE(w.OpenSettings(), nullptr);
-        for (const char* name : {"SettingsSoundSwitch", "SettingsMusicSwitch", "SettingsPopupCloseBtn"})
-            EXPECT_TRUE(w.game.CanTap(name)) << name;
-        EXPECT_TRUE(w.game.Screenshot(w.Shot(std::string("settings-") + c.name)));
-        EXPECT_FALSE(w.BattleButtonTakesATap()) << "the backdrop takes taps beside the panel";
-        ASSERT_TRUE(w.game.Tap("SettingsSoundSwitch"));
-        w.game.StepSeconds(0.3);
-        EXPECT_TRUE(w.game.Screenshot(w.Shot(std::string("settings-sound-off-") + c.name)));
-        ASSERT_TRUE(w.game.Tap("SettingsPopupCloseBtn"));
-        w.game.StepSeconds(0.3);
+namespace {
 
-        RateView* rate = w.OpenRateView();
-        ASSERT_NE(rate, nullptr);
-        for (const char* name : {"RateStar1", "RateStar5", "RateViewCloseBtn"})
-            EXPECT_TRUE(w.game.CanTap(name)) << name;
-        EXPECT_TRUE(w.game.Screenshot(w.Shot(std::string("rate-") + c.name)));
-        rate->UpdateStars(2);
-        EXPECT_TRUE(w.game.Screenshot(w.Shot(std::string("rate-three-") + c.name)));
-        ASSERT_TRUE(w.game.Tap("RateStar4"));
-        w.game.StepSeconds(0.3);
+struct PhoneShape {
+    const char* name;
+    int width, height;
+};
 
-        w.game.Reachability().SetReachable(false);
-        w.game.StepSeconds(0.3);
-        for (const char* name : {"NoInternetConnectBtn", "NoInternetPopupCloseBtn"})
-            EXPECT_TRUE(w.game.CanTap(name)) << name;
-        EXPECT_TRUE(w.game.Screenshot(w.Shot(std::string("nointernet-") + c.name)));
-    }
+void PrintTo(const PhoneShape& c, std::ostream* os) {
+    *os << c.name;
 }
+
+const PhoneShape kPhones[] = {{"1080x1920", 540, 960}, {"1080x2400", 540, 1200}, {"1600x2560", 600, 960}};
+
+class SettingsLayout : public testing::TestWithParam<PhoneShape> {};
+
+}  // namespace
+
+// The popups on the three reference phones, scaled down: each control on screen and tappable.
+TEST_P(SettingsLayout, PopupsFitEachPhoneShape) {
+    const PhoneShape& c = GetParam();
+    SettingsWorld w({c.width, c.height});
+    ASSERT_TRUE(w.ReachSettledHome()) << w.game.Error();
+    ASSERT_NE(w.OpenSettings(), nullptr);
+    for (const char* name : {"SettingsSoundSwitch", "SettingsMusicSwitch", "SettingsPopupCloseBtn"})
+        EXPECT_TRUE(w.game.CanTap(name)) << name;
+    EXPECT_TRUE(w.game.Screenshot(w.Shot(std::string("settings-") + c.name)));
+    EXPECT_FALSE(w.BattleButtonTakesATap()) << "the backdrop takes taps beside the panel";
+    ASSERT_TRUE(w.game.Tap("SettingsSoundSwitch"));
+    w.game.StepSeconds(0.3);
+    EXPECT_TRUE(w.game.Screenshot(w.Shot(std::string("settings-sound-off-") + c.name)));
+    ASSERT_TRUE(w.game.Tap("SettingsPopupCloseBtn"));
+    w.game.StepSeconds(0.3);
+
+    RateView* rate = w.OpenRateView();
+    ASSERT_NE(rate, nullptr);
+    for (const char* name : {"RateStar1", "RateStar5", "RateViewCloseBtn"})
+        EXPECT_TRUE(w.game.CanTap(name)) << name;
+    EXPECT_TRUE(w.game.Screenshot(w.Shot(std::string("rate-") + c.name)));
+    rate->UpdateStars(2);
+    EXPECT_TRUE(w.game.Screenshot(w.Shot(std::string("rate-three-") + c.name)));
+    ASSERT_TRUE(w.game.Tap("RateStar4"));
+    w.game.StepSeconds(0.3);
+
+    w.game.Reachability().SetReachable(false);
+    w.game.StepSeconds(0.3);
+    for (const char* name : {"NoInternetConnectBtn", "NoInternetPopupCloseBtn"})
+        EXPECT_TRUE(w.game.CanTap(name)) << name;
+    EXPECT_TRUE(w.game.Screenshot(w.Shot(std::string("nointernet-") + c.name)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, SettingsLayout, testing::ValuesIn(kPhones),
+                         testing::PrintToStringParamName());
