@@ -134,6 +134,14 @@ class StageRenderTest : public ::testing::TestWithParam<std::pair<int, int>> {
     void Steps(int n) {
         for (int i = 0; i < n; ++i) scene_->Step(1.0 / 60);
     }
+    // The stage settles undrawn (the software renderer fills every frame at this size, slowly under
+    // the sanitizers); the last two frames draw: the change, then the cached picture.
+    void Settle(int n) {
+        scene_->SetHost(nullptr);
+        Steps(n - 2);
+        scene_->SetHost(host_.get());
+        Steps(2);
+    }
     void Save(const std::string& name) {
         std::vector<uint8_t> rgb;
         int w = 0, h = 0;
@@ -164,7 +172,7 @@ TEST_P(StageRenderTest, DrawsHomeAndAChosenBackgroundAndPreloadsWithoutLongFrame
     hub_->SetHomeBG();
     ASSERT_TRUE(stage_.gameBG->sprite.texture);
     hub_->SetPlayerPosInHome();
-    Steps(40);
+    Settle(40);
     EXPECT_NEAR(stage_.player->GetNode().LocalPosition().y, -5.45f, 1e-4);
     EXPECT_TRUE(stage_.characterSpotLight->ActiveSelf());
     EXPECT_TRUE(backdrop_->Cached());
@@ -204,14 +212,14 @@ TEST_P(StageRenderTest, DrawsHomeAndAChosenBackgroundAndPreloadsWithoutLongFrame
 
     hub_->SetChoosedBG(3);
     hub_->SetPlayerPosInBGSelection();
-    Steps(40);
+    Settle(40);
     EXPECT_FALSE(stage_.characterDark->ActiveSelf());
     EXPECT_TRUE(backdrop_->Cached());
     Save("stage-bg3");
 
     hub_->SetChoosedBG(0);
     hub_->SetPlayerPosInScoring();
-    Steps(40);
+    Settle(40);
     EXPECT_TRUE(stage_.characterDark->ActiveSelf());
     EXPECT_TRUE(backdrop_->Cached());
     Save("stage-dark-scoring");
