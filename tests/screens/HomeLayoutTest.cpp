@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 #include "tests/screens/HomeWorld.h"
+#include "tests/support/PhoneShapes.h"
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
 
@@ -11,26 +11,14 @@ using hometest::HomeWorld;
 
 namespace {
 
-struct PhoneShape {
-    const char* name;
-    int width, height;
-};
-
-// The case's test name, also what a failure prints.
-void PrintTo(const PhoneShape& c, std::ostream* os) {
-    *os << c.name;
-}
-
-const PhoneShape kPhones[] = {{"1080x1920", 540, 960}, {"1080x2400", 540, 1200}, {"1600x2560", 600, 960}};
-
-class HomeLayout : public testing::TestWithParam<PhoneShape> {};
+class HomeLayout : public testing::TestWithParam<testsupport::PhoneShape> {};
 
 }  // namespace
 
 // The home screen on the three reference phones, scaled down; pictures under test-output/ to look at,
 // and every button on screen and tappable once the entrance has settled.
 TEST_P(HomeLayout, EveryButtonIsOnScreenOnEachPhoneShape) {
-    const PhoneShape& c = GetParam();
+    const testsupport::PhoneShape& c = GetParam();
     HomeWorld w(2, {c.width, c.height});
     ASSERT_TRUE(w.booted) << w.game.Error();
     ASSERT_TRUE(w.ReachHome());
@@ -52,4 +40,5 @@ TEST_P(HomeLayout, EveryButtonIsOnScreenOnEachPhoneShape) {
                                   (std::string("home-poses-") + c.name + ".png")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, HomeLayout, testing::ValuesIn(kPhones), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Phones, HomeLayout, testing::ValuesIn(testsupport::kPhoneShapes),
+                         testing::PrintToStringParamName());

@@ -16,6 +16,7 @@
 #include "shell/SpawnManager.h"
 #include "shell/TransitionUI.h"
 #include "shell/UIManager.h"
+#include "tests/support/PhoneShapes.h"
 #include "tests/support/harness/GameHarness.h"
 #include "ui/EventSystem.h"
 #include "ui/Image.h"
@@ -319,25 +320,14 @@ TEST(ProfileResumeAds, EditingKeepsTheResumeAdAwayUntilJustAfterTheAppIsBack) {
 
 namespace {
 
-struct PhoneShape {
-    const char* name;
-    int width, height;
-};
-
-void PrintTo(const PhoneShape& c, std::ostream* os) {
-    *os << c.name;
-}
-
-const PhoneShape kPhones[] = {{"1080x1920", 540, 960}, {"1080x2400", 540, 1200}, {"1600x2560", 600, 960}};
-
-class ProfileLayout : public testing::TestWithParam<PhoneShape> {};
+class ProfileLayout : public testing::TestWithParam<testsupport::PhoneShape> {};
 
 }  // namespace
 
 // The popup on the three reference phones, scaled down: every control on screen and tappable,
 // pictures under test-output/ to look at.
 TEST_P(ProfileLayout, EveryControlIsOnScreenOnEachPhoneShape) {
-    const PhoneShape& c = GetParam();
+    const testsupport::PhoneShape& c = GetParam();
     testsupport::HarnessOptions options;
     options.width = c.width;
     options.height = c.height;
@@ -362,5 +352,5 @@ TEST_P(ProfileLayout, EveryControlIsOnScreenOnEachPhoneShape) {
                                   (std::string("profile-typing-") + c.name + ".png")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, ProfileLayout, testing::ValuesIn(kPhones),
+INSTANTIATE_TEST_SUITE_P(Phones, ProfileLayout, testing::ValuesIn(testsupport::kPhoneShapes),
                          testing::PrintToStringParamName());

@@ -8,6 +8,7 @@
 #include "foundation/SoundManager.h"
 #include "screens/settings/SwitchUIButtonController.h"
 #include "tests/screens/SettingsWorld.h"
+#include "tests/support/PhoneShapes.h"
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
 #include "ui/Slider.h"
@@ -39,7 +40,9 @@ void ExpectSettled(const SwitchUIButtonController& s, bool on) {
 // The hub's battle test, replaced for one test.
 struct BattleContext {
     std::function<bool()> saved = Ports().isBattleContext;
-    explicit BattleContext(bool battle) { Ports().isBattleContext = [battle] { return battle; }; }
+    explicit BattleContext(bool battle) {
+        Ports().isBattleContext = [battle] { return battle; };
+    }
     ~BattleContext() { Ports().isBattleContext = saved; }
 };
 
@@ -194,24 +197,13 @@ TEST(SettingsPopup, ReopenedPopupFlipsActOnce) {
 
 namespace {
 
-struct PhoneShape {
-    const char* name;
-    int width, height;
-};
-
-void PrintTo(const PhoneShape& c, std::ostream* os) {
-    *os << c.name;
-}
-
-const PhoneShape kPhones[] = {{"1080x1920", 540, 960}, {"1080x2400", 540, 1200}, {"1600x2560", 600, 960}};
-
-class SettingsLayout : public testing::TestWithParam<PhoneShape> {};
+class SettingsLayout : public testing::TestWithParam<testsupport::PhoneShape> {};
 
 }  // namespace
 
 // The popups on the three reference phones, scaled down: each control on screen and tappable.
 TEST_P(SettingsLayout, PopupsFitEachPhoneShape) {
-    const PhoneShape& c = GetParam();
+    const testsupport::PhoneShape& c = GetParam();
     SettingsWorld w({c.width, c.height});
     ASSERT_TRUE(w.ReachSettledHome()) << w.game.Error();
     ASSERT_NE(w.OpenSettings(), nullptr);
@@ -242,5 +234,5 @@ TEST_P(SettingsLayout, PopupsFitEachPhoneShape) {
     EXPECT_TRUE(w.game.Screenshot(w.Shot(std::string("nointernet-") + c.name)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, SettingsLayout, testing::ValuesIn(kPhones),
+INSTANTIATE_TEST_SUITE_P(Phones, SettingsLayout, testing::ValuesIn(testsupport::kPhoneShapes),
                          testing::PrintToStringParamName());
