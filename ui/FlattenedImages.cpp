@@ -71,6 +71,8 @@ void FlattenedImages::Cover(std::vector<Image*> images) {
     }
     now_.assign(images_.size(), {});
     drawn_.assign(images_.size(), {});
+    seen_.assign(images_.size(), {});
+    seenValid_ = false;
     valid_ = false;
 }
 
@@ -195,11 +197,17 @@ void FlattenedImages::DrawUI(UiDrawContext& context) {
     if (images_.empty() || width <= 0 || height <= 0)
         return;
     for (size_t i = 0; i < images_.size(); ++i) now_[i] = images_[i] ? LookOf(*images_[i], context) : Look{};
+    bool still = seenValid_;
+    for (size_t i = 0; still && i < images_.size(); ++i) still = now_[i].SameAs(seen_[i]);
+    seen_ = now_;  // the same size: no allocation
+    seenValid_ = true;
     if (!Opaque(now_.front(), width, height) || !InPlace() || !EnsureTarget(render, width, height))
         return;
     bool same = valid_;
     for (size_t i = 0; same && i < images_.size(); ++i) same = now_[i].SameAs(drawn_[i]);
     if (!same) {
+        if (!still)
+            return;  // changing: the images draw themselves this frame
         valid_ = false;
         if (!Render(context))
             return;

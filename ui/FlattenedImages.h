@@ -23,6 +23,10 @@ class Image;
 // the images would draw changes. A full screen that is blended costs a software rasteriser about
 // as much as the rest of a frame, so a static backdrop should be paid for once.
 //
+// The picture is made once a change has held still for a frame; in the frame something changes
+// the images draw themselves. Making it again in every frame of a fade or a slide would cost more
+// than drawing them, and the frame a new background comes in is busy enough already.
+//
 // Its node is a sibling placed just before the images, which follow it in order without children.
 // Whenever the picture would not be exact or opaque (the bottom image is not an opaque picture
 // under an opaque tint or does not cover the target, something else could draw between them, no
@@ -67,7 +71,9 @@ class FlattenedImages : public Graphic {
     std::vector<engine::Ref<Image>> images_;
     std::vector<Look> now_;    // this frame's, reused
     std::vector<Look> drawn_;  // what the picture holds
-    bool valid_ = false;       // drawn_ is in the picture
+    std::vector<Look> seen_;   // the look of the last frame drawn
+    bool seenValid_ = false;
+    bool valid_ = false;  // drawn_ is in the picture
     std::unique_ptr<engine::RenderTarget> target_;
     int failedWidth_ = 0, failedHeight_ = 0;  // the size no target could be made for
     const engine::RenderContext* shownBy_ = nullptr;

@@ -153,6 +153,7 @@ TEST_P(FlattenedImagesTest, EachChangeShowsInTheNextFrameAsTheImagesWouldDrawIt)
         const char* what;
         std::function<void(Backdrop&)> change;
         bool cached;
+        bool held = false;  // back to what the picture holds, so it shows at once
     };
     const Step steps[] = {
         {"the first frame", [](Backdrop&) {}, true},
@@ -171,7 +172,7 @@ TEST_P(FlattenedImagesTest, EachChangeShowsInTheNextFrameAsTheImagesWouldDrawIt)
          },
          true},
         {"a see-through tint on the background", [](Backdrop& s) { s.bg->color.a = 0.5f; }, false},
-        {"the background opaque again", [](Backdrop& s) { s.bg->color.a = 1; }, true},
+        {"the background opaque again", [](Backdrop& s) { s.bg->color.a = 1; }, true, true},
         {"a background short of the screen's edges",
          [](Backdrop& s) {
              s.bg->GetRectTransform()->SetSizeDelta({1000, 1700});
@@ -181,21 +182,26 @@ TEST_P(FlattenedImagesTest, EachChangeShowsInTheNextFrameAsTheImagesWouldDrawIt)
          [](Backdrop& s) {
              s.bg->GetRectTransform()->SetSizeDelta({1200, 2000});
          },
-         true},
+         true, true},
         {"a picture with alpha at the bottom",
          [](Backdrop& s) { s.bg->sprite = engine::Sprite::Whole(s.vignette); }, false},
         {"an opaque one again", [](Backdrop& s) { s.bg->sprite = engine::Sprite::Whole(s.hills); }, true},
         {"something drawn between them", [](Backdrop& s) { s.between->SetActive(true); }, false},
-        {"nothing between them again", [](Backdrop& s) { s.between->SetActive(false); }, true},
+        {"nothing between them again", [](Backdrop& s) { s.between->SetActive(false); }, true, true},
         {"the background switched off", [](Backdrop& s) { s.bg->GetNode().SetActive(false); }, false},
-        {"and on", [](Backdrop& s) { s.bg->GetNode().SetActive(true); }, true},
+        {"and on", [](Backdrop& s) { s.bg->GetNode().SetActive(true); }, true, true},
     };
     std::vector<uint8_t> previous;
     for (const Step& step : steps) {
         step.change(b);
+        // The frame of the change draws the images themselves (unless the picture holds that look
+        // already); the next one shows the picture.
+        const auto changing = b.Frame();
+        EXPECT_EQ(b.flat->Cached(), step.cached && step.held) << step.what;
         const auto shown = b.Frame();
         EXPECT_EQ(b.flat->Cached(), step.cached) << step.what;
         const auto direct = b.Direct();
+        EXPECT_LE(WorstDifference(changing, direct), kTolerance) << step.what;
         EXPECT_LE(WorstDifference(shown, direct), kTolerance) << step.what;
         EXPECT_NE(shown, previous) << step.what << " changed nothing on the screen";
         previous = shown;
@@ -213,9 +219,12 @@ TEST_P(FlattenedImagesTest, AHeadlessFrameMakesTheWholePictureAndAnotherTargetSi
     ASSERT_TRUE(b.Start(GetParam()));
     b.dark->GetNode().SetActive(true);
     b.Frame();
-    // Changed in a frame that fills one pixel of the screen: the picture is still made whole.
+    // Changed, then held still, in frames that fill one pixel of the screen: the picture is still
+    // made whole.
     b.bg->sprite = engine::Sprite::Whole(b.stripes);
     const int before = b.flat->Renders();
+    b.Frame(engine::Renderer::ScreenFill::OnePixel);
+    EXPECT_EQ(b.flat->Renders(), before) << "not while it changes";
     b.Frame(engine::Renderer::ScreenFill::OnePixel);
     EXPECT_EQ(b.flat->Renders(), before + 1);
     const auto shown = b.Frame();
@@ -232,6 +241,8 @@ TEST_P(FlattenedImagesTest, AHeadlessFrameMakesTheWholePictureAndAnotherTargetSi
         EXPECT_TRUE(target->ReadPixelsRGB24(rgb));
         return rgb;
     };
+    b.renderer->RenderScene(b.scene);
+    EXPECT_FALSE(b.flat->Cached()) << "the first frame at the new size draws the images";
     b.renderer->RenderScene(b.scene);
     EXPECT_TRUE(b.flat->Cached());
     EXPECT_EQ(b.flat->Renders(), before + 2);
