@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <new>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -182,20 +183,38 @@ void BM_ComposeSkinInterleaved(benchmark::State& state) {
 }
 BENCHMARK(BM_ComposeSkinInterleaved)->Unit(benchmark::kMicrosecond);
 
+// A software renderer drawing into a surface of its own, on the dummy video driver (no window).
+struct SoftwareTarget {
+    engine::SurfacePtr surface;
+    std::unique_ptr<engine::Renderer> renderer;
+    SoftwareTarget(int width, int height) {
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+        SDL_InitSubSystem(SDL_INIT_VIDEO);
+        surface.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+        if (surface)
+            renderer = engine::Renderer::CreateForSurface(surface.get());
+    }
+    // Whatever was made with the renderer is declared after this and is gone by now.
+    ~SoftwareTarget() {
+        renderer.reset();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    SoftwareTarget(const SoftwareTarget&) = delete;
+    SoftwareTarget& operator=(const SoftwareTarget&) = delete;
+};
+
 // One frame of the doll: advance and apply the idle animation, pose the bones, draw into a
-// software renderer (540 x 960, 100 pixels a unit). state.range(0): 0 skips the draw, 1 draws on
-// screen, 2 draws off screen (everything but SDL's pixel filling).
+// software renderer (540 x 960, 100 pixels a unit). state.range(0): 0 skips the draw, 1 draws,
+// 2 draws clipped to one pixel (everything but SDL's pixel filling; a doll off the target is not
+// drawn at all).
 void BM_UpdateAndDraw(benchmark::State& state) {
     const bool draw = state.range(0) != 0;
-    const float offset = state.range(0) == 2 ? 100000.0f : 0.0f;
-    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-    SDL_InitSubSystem(SDL_INIT_VIDEO);
-    engine::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32));
-    auto renderer = engine::Renderer::CreateForSurface(target.get());
-    if (!renderer) {
+    SoftwareTarget screen(540, 960);
+    if (!screen.renderer) {
         state.SkipWithError("no software renderer");
         return;
     }
+    engine::Renderer* renderer = screen.renderer.get();
     std::map<std::string, std::shared_ptr<engine::Texture>> pages;
     for (const char* name : {"page0.png", "page1.png"}) {
         engine::SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 512, 512, 32, SDL_PIXELFORMAT_RGBA32));
@@ -220,8 +239,11 @@ void BM_UpdateAndDraw(benchmark::State& state) {
 
         engine::RenderContext context(renderer->Sdl());
         // World units to pixels of the camera the game uses, times 1/100 from skeleton pixels.
-        const engine::Affine2 skeletonToPixels{1, 0, 0, -1, 270 + offset, 480};
+        const engine::Affine2 skeletonToPixels{1, 0, 0, -1, 270, 480};
         context.BeginPass(nullptr, skeletonToPixels, 540, 960);
+        const SDL_Rect onePixel{0, 0, 1, 1};
+        if (state.range(0) == 2)
+            SDL_RenderSetClipRect(renderer->Sdl(), &onePixel);
         auto frame = [&] {
             animation.Update(1.0f / 60);
             animation.Apply(skeleton);
@@ -241,25 +263,20 @@ void BM_UpdateAndDraw(benchmark::State& state) {
         state.counters["allocs_per_iter"] =
             benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     }
-    pages.clear();
-    renderer.reset();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 BENCHMARK(BM_UpdateAndDraw)->Arg(0)->Arg(1)->Arg(2)->ArgName("draw")->Unit(benchmark::kMicrosecond);
 
 // The light behind the doll: a soft glow (upright) and rays (turning), 256 x 256 texels each on a
 // partly clear 512 x 320 page, drawn at the phone's 1080 x 1920 about 4 pixels a texel. The draw
-// alone, off screen (our CPU, not SDL's filling). state.range(0): 0 one quad a region (the same
+// alone, clipped to one pixel (our CPU, not SDL's filling). state.range(0): 0 one quad a region (the same
 // texels on a texture without a coverage), 1 the shown cells.
 void BM_DrawLight(benchmark::State& state) {
-    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-    SDL_InitSubSystem(SDL_INIT_VIDEO);
-    engine::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32));
-    auto renderer = engine::Renderer::CreateForSurface(target.get());
-    if (!renderer) {
+    SoftwareTarget screen(1080, 1920);
+    if (!screen.renderer) {
         state.SkipWithError("no software renderer");
         return;
     }
+    engine::Renderer* renderer = screen.renderer.get();
     engine::SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 512, 320, 32, SDL_PIXELFORMAT_RGBA32));
     for (int y = 0; y < 320; ++y) {
         auto* row = static_cast<uint8_t*>(picture->pixels) + static_cast<ptrdiff_t>(y) * picture->pitch;
@@ -293,8 +310,10 @@ void BM_DrawLight(benchmark::State& state) {
         Skeleton skeleton(loaded.data);
         SkeletonDrawer drawer;
         engine::RenderContext context(renderer->Sdl());
-        const engine::Affine2 skeletonToPixels{1, 0, 0, -1, 100000, 960};
-        context.BeginPass(nullptr, skeletonToPixels, 64, 64);
+        const engine::Affine2 skeletonToPixels{1, 0, 0, -1, 540, 960};
+        context.BeginPass(nullptr, skeletonToPixels, 1080, 1920);
+        const SDL_Rect onePixel{0, 0, 1, 1};
+        SDL_RenderSetClipRect(renderer->Sdl(), &onePixel);
         Bone* rays = skeleton.FindBone("rays");
         float angle = 0;
         auto frame = [&] {
@@ -318,9 +337,6 @@ void BM_DrawLight(benchmark::State& state) {
         state.counters["allocs_per_iter"] =
             benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     }
-    page.reset();
-    renderer.reset();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 BENCHMARK(BM_DrawLight)->Arg(0)->Arg(1)->ArgName("cut")->Unit(benchmark::kMicrosecond);
 
