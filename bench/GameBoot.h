@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Samples.h"
 #include "engine/Node.h"
 #include "foundation/DataBaseManager.h"
 #include "foundation/GameServices.h"
@@ -30,16 +31,7 @@ inline double Ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-// The p-th fraction (0..1) of the samples, interpolated between neighbours.
-inline double Percentile(std::vector<double> sorted, double p) {
-    if (sorted.empty())
-        return 0;
-    std::sort(sorted.begin(), sorted.end());
-    const double at = p * static_cast<double>(sorted.size() - 1);
-    const size_t lo = static_cast<size_t>(at);
-    const size_t hi = std::min(lo + 1, sorted.size() - 1);
-    return sorted[lo] + (sorted[hi] - sorted[lo]) * (at - static_cast<double>(lo));
-}
+using bench::Percentile;
 
 // The frame times' median, 99th percentile, mean and longest as the benchmark's counters.
 inline void ReportFrameTimes(benchmark::State& state, const std::vector<double>& frameMs) {

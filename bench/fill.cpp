@@ -9,11 +9,11 @@
 
 #include <chrono>
 #include <cstdint>
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/Samples.h"
 #include "engine/Renderer.h"
 
 namespace {
@@ -34,11 +34,6 @@ const char* KindName(int64_t kind) {
 
 constexpr int kWidth = 1080, kHeight = 1920;
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
 // A picture with some structure (so sampling reads real data), opaque or half see-through.
 SDL_Texture* MakePicture(SDL_Renderer* sdl, int width, int height, bool opaque) {
     std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
@@ -46,8 +41,8 @@ SDL_Texture* MakePicture(SDL_Renderer* sdl, int width, int height, bool opaque) 
         for (int x = 0; x < width; ++x) {
             const uint32_t alpha = opaque ? 255u : static_cast<uint32_t>(64 + (x * 3 + y) % 160);
             pixels[static_cast<size_t>(y) * width + x] =
-                alpha << 24 | static_cast<uint32_t>((x ^ y) & 255) << 16 | static_cast<uint32_t>(y & 255) << 8 |
-                static_cast<uint32_t>(x & 255);
+                alpha << 24 | static_cast<uint32_t>((x ^ y) & 255) << 16 |
+                static_cast<uint32_t>(y & 255) << 8 | static_cast<uint32_t>(x & 255);
         }
     SDL_Texture* texture =
         SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
@@ -60,7 +55,8 @@ void BM_FillScreens(benchmark::State& state) {
     const auto choice = state.range(0) == 1 ? engine::RendererChoice::Software : engine::RendererChoice::Gl;
     const int kind = static_cast<int>(state.range(1));
     const int screens = static_cast<int>(state.range(2));
-    state.SetLabel(std::string(choice == engine::RendererChoice::Gl ? "gl, " : "software, ") + KindName(kind));
+    state.SetLabel(std::string(choice == engine::RendererChoice::Gl ? "gl, " : "software, ") +
+                   KindName(kind));
     std::string error;
     if (!engine::StartHeadlessVideo(error)) {
         state.SkipWithError(error.c_str());
@@ -73,8 +69,9 @@ void BM_FillScreens(benchmark::State& state) {
     }
     SDL_Renderer* sdl = renderer->Sdl();
     const bool magnified = kind == kBlendedMagnified;
-    SDL_Texture* picture = MakePicture(sdl, magnified ? kWidth / 4 : kWidth, magnified ? kHeight / 4 : kHeight,
-                                       kind == kOpaqueNearest || kind == kOpaqueLinear);
+    SDL_Texture* picture =
+        MakePicture(sdl, magnified ? kWidth / 4 : kWidth, magnified ? kHeight / 4 : kHeight,
+                    kind == kOpaqueNearest || kind == kOpaqueLinear);
     if (!picture) {
         state.SkipWithError(SDL_GetError());
         return;
@@ -93,10 +90,11 @@ void BM_FillScreens(benchmark::State& state) {
         for (int i = 0; i < screens; ++i) SDL_RenderCopy(sdl, picture, nullptr, nullptr);
         SDL_RenderReadPixels(sdl, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
         SDL_RenderPresent(sdl);
-        frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        frameMs.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
     benchmark::DoNotOptimize(pixel);
-    state.counters["p50_ms"] = Median(frameMs);
+    state.counters["p50_ms"] = bench::Percentile(frameMs, 0.5);
     state.counters["screens"] = screens;
     SDL_DestroyTexture(picture);
 }
