@@ -72,6 +72,16 @@ bool StartHeadlessVideo(std::string& error) {
     return false;
 }
 
+uint32_t PrepareWindowForRenderer(RendererChoice choice) {
+    if (choice == RendererChoice::Software)
+        return 0;
+    // What SDL's GLES2 renderer asks for (ES 2.0 or later); any other context makes it remake the window.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    return SDL_WINDOW_OPENGL;
+}
+
 namespace {
 
 // GLES2 first: the context a phone draws with, and the quicker to start on Mesa.
@@ -85,20 +95,6 @@ int DriverIndex(const char* name) {
     }
     return -1;
 }
-
-}  // namespace
-
-uint32_t PrepareWindowForRenderer(RendererChoice choice) {
-    if (choice == RendererChoice::Software)
-        return 0;
-    // What SDL's GLES2 renderer asks for (ES 2.0 or later); any other context makes it remake the window.
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    return SDL_WINDOW_OPENGL;
-}
-
-namespace {
 
 // The first accelerated renderer that starts, or null with why each failed in `why`.
 SDL_Renderer* CreateAccelerated(SDL_Window* window, Uint32 present, std::string& why) {
@@ -160,8 +156,8 @@ std::unique_ptr<Renderer> Renderer::CreateHeadless(int width, int height, Render
     if (choice != RendererChoice::Software) {
         why.clear();
         const char* driver = SDL_GetCurrentVideoDriver();
-        if (SDL_Window* window =
-                SDL_CreateWindow("Velmora", 0, 0, width, height, SDL_WINDOW_HIDDEN | PrepareWindowForRenderer(choice))) {
+        if (SDL_Window* window = SDL_CreateWindow("Velmora", 0, 0, width, height,
+                                                  SDL_WINDOW_HIDDEN | PrepareWindowForRenderer(choice))) {
             if (SDL_Renderer* r = CreateAccelerated(window, 0, why)) {
                 spdlog::info("renderer: {} on the {} video driver, {}x{} (asked for {})", RendererName(r),
                              driver ? driver : "unknown", width, height, RendererChoiceName(choice));
