@@ -218,6 +218,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Velmora cannot start: %s\n", error.c_str());
         return 1;
     }
+    // The showcases draw from the start; the game builds its scene while the GL driver loads.
+    const bool renderFirst = !demoName.empty();
+    auto openRenderer = [&app, &error] {
+        if (app->OpenRenderer(error))
+            return true;
+        std::fprintf(stderr, "Velmora cannot start: %s\n", error.c_str());
+        return false;
+    };
+    if (renderFirst && !openRenderer())
+        return 1;
     auto prefs = platform::SqlitePreferenceStore::Open(options.files.dataDir / "prefs.db");
     if (!prefs) {
         std::fprintf(stderr, "Velmora cannot start: the saved data in %s cannot be opened (see the log)\n",
@@ -232,7 +242,10 @@ int main(int argc, char** argv) {
     Services().audio = &app->Audio();
     Services().files = options.files;
     ui::Fonts::SetFolder(options.files.assetDir / "fonts");
-    CoreUI::GameResources::Bind(&app->GetRenderer(), prefetch);
+    if (renderFirst)
+        CoreUI::GameResources::Bind(&app->GetRenderer(), prefetch);
+    else
+        CoreUI::GameResources::BindBeforeRenderer(prefetch);
 
     std::vector<CoreUI::ScriptCommand> script;
     if (!scriptFile.empty()) {
@@ -258,7 +271,7 @@ int main(int argc, char** argv) {
         } else if (!demoName.empty()) {
             built = demo::BuildDemoScene(scene, *app, *prefs) &&
                     (demoName == "engine" || demo::BuildUiGallery(scene, *app));
-        } else if (CoreUI::UIManager* hub = CoreUI::BuildGameScene(scene)) {
+        } else if (CoreUI::UIManager* hub = CoreUI::BuildGameScene(scene, app->PlannedOutputSize())) {
             CoreUI::RegisterScreenTemplates();
             sdk = TavrickSDK::StartLocalSdk(scene, {options.files.dataDir, options.files.resourceDir,
                                                     options.remoteConfig, hub, nullptr});
@@ -288,8 +301,11 @@ int main(int argc, char** argv) {
                 scene.CreateNode("Monkey")->AddComponent<CoreUI::MonkeyRunner>(*monkeySeed,
                                                                                std::move(driver));
             }
-            hub->GetNode().SetActive(true);
-            built = true;
+            built = openRenderer();
+            if (built) {
+                CoreUI::GameResources::AttachRenderer(app->GetRenderer());
+                hub->GetNode().SetActive(true);
+            }
         }
         if (built) {
             result = app->Run(scene);

@@ -31,6 +31,8 @@ void RenderContext::DrawTriangles(const Texture* texture, std::span<const Vertex
         return;
     ++stats_.submissions;
     SDL_Texture* sdlTexture = texture ? texture->Sdl() : nullptr;
+    if (texture && !sdlTexture)
+        return;  // a deferred picture whose upload failed (logged) draws nothing
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;  // flat colour always blends (Renderer sets it)
     if (sdlTexture) {
         SDL_GetTextureBlendMode(sdlTexture, &blend);

@@ -86,6 +86,36 @@ std::shared_ptr<Texture> Texture::Upload(SDL_Renderer* renderer, PreparedPicture
     return made;
 }
 
+std::shared_ptr<Texture> Texture::Deferred(std::shared_ptr<SDL_Renderer* const> renderer,
+                                           PreparedPicture picture, std::string name) {
+    SDL_Surface* rgba = picture.rgba.get();
+    if (!renderer || !rgba) {
+        spdlog::error("texture {:?}: no {} to upload later", name, renderer ? "picture" : "renderer");
+        return nullptr;
+    }
+    auto made = std::make_shared<Texture>(nullptr, rgba->w, rgba->h, std::move(name));
+    made->opaque_ = picture.opaque;
+    made->coverage_ = std::move(picture.coverage);
+    made->pending_ =
+        std::make_unique<PendingUpload>(PendingUpload{std::move(renderer), std::move(picture.rgba)});
+    return made;
+}
+
+bool Texture::UploadPending() const {
+    if (!pending_ || !*pending_->renderer)
+        return false;
+    const std::unique_ptr<PendingUpload> pending = std::move(pending_);
+    texture_ = SDL_CreateTextureFromSurface(*pending->renderer, pending->rgba.get());
+    if (!texture_) {
+        // Not tried again: the picture then draws as a missing one does.
+        spdlog::error("texture {:?}: could not create the deferred {}x{} texture: {}", name_, width_, height_,
+                      SDL_GetError());
+        return true;
+    }
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
 AlphaCoverage AlphaCoverage::Of(const uint8_t* rgba, int width, int height, int pitch) {
     AlphaCoverage c;
     if (width <= 0 || height <= 0)

@@ -56,8 +56,21 @@ class Texture {
     static PreparedPicture Prepare(SDL_Surface* surface, std::string_view name = {});
     static std::shared_ptr<Texture> Upload(SDL_Renderer* renderer, PreparedPicture picture,
                                            std::string name = {});
+    // A picture loaded before its renderer exists: sized and scanned now, uploaded to `*renderer`
+    // when first drawn (or by UploadPending) once that is set. Null when `picture` holds no pixels.
+    static std::shared_ptr<Texture> Deferred(std::shared_ptr<SDL_Renderer* const> renderer,
+                                             PreparedPicture picture, std::string name = {});
 
-    SDL_Texture* Sdl() const { return texture_; }
+    // Uploads a deferred picture first; null while its renderer is unset or when the upload failed.
+    SDL_Texture* Sdl() const {
+        if (!texture_ && pending_)
+            UploadPending();
+        return texture_;
+    }
+    // A deferred picture not yet uploaded.
+    bool Pending() const { return pending_ != nullptr; }
+    // Uploads a deferred picture now; true when it was pending and its renderer was set.
+    bool UploadPending() const;
     int Width() const { return width_; }
     int Height() const { return height_; }
     const std::string& Name() const { return name_; }
@@ -76,7 +89,14 @@ class Texture {
     static Totals Live();
 
   private:
-    SDL_Texture* texture_;
+    // A deferred picture's pixels until their upload; the renderer they go to.
+    struct PendingUpload {
+        std::shared_ptr<SDL_Renderer* const> renderer;
+        SurfacePtr rgba;
+    };
+
+    mutable SDL_Texture* texture_;
+    mutable std::unique_ptr<PendingUpload> pending_;
     int width_;
     int height_;
     std::string name_;

@@ -6,6 +6,21 @@
 
 namespace engine {
 
+TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(std::make_shared<SDL_Renderer*>(renderer)) {}
+
+void TextureCache::AttachRenderer(SDL_Renderer* renderer) {
+    *renderer_ = renderer;
+}
+
+bool TextureCache::UploadDeferred() {
+    if (!*renderer_)
+        return false;
+    for (const auto& [key, texture] : textures_)
+        if (texture->Pending() && texture->UploadPending())
+            return true;
+    return false;
+}
+
 std::string TextureCache::KeyOf(const std::filesystem::path& path) {
     return path.lexically_normal().generic_string();
 }
@@ -16,13 +31,14 @@ std::shared_ptr<Texture> TextureCache::Load(const std::filesystem::path& path) {
         return it->second;
     if (failed_.contains(key))
         return nullptr;
+    std::optional<PreparedPicture> picture = prefetch_ ? prefetch_->Take(path) : std::nullopt;
+    if (!picture)
+        if (const SurfacePtr surface{LoadImageFile(path)})
+            picture = Texture::Prepare(surface.get(), key);
     std::shared_ptr<Texture> texture;
-    if (std::optional<PreparedPicture> prefetched = prefetch_ ? prefetch_->Take(path) : std::nullopt) {
-        if (prefetched->rgba)
-            texture = Texture::Upload(renderer_, std::move(*prefetched), key);
-    } else if (const SurfacePtr surface{LoadImageFile(path)}) {
-        texture = Texture::FromSurface(renderer_, surface.get(), key);
-    }
+    if (picture && picture->rgba)
+        texture = *renderer_ ? Texture::Upload(*renderer_, std::move(*picture), key)
+                             : Texture::Deferred(renderer_, std::move(*picture), key);
     if (!texture) {
         failed_.insert(std::move(key));
         return nullptr;

@@ -18,7 +18,12 @@ class Texture;
 // is remembered too, so a missing picture is not retried every frame.
 class TextureCache {
   public:
-    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // Without a renderer, pictures load (decoded, sized, scanned) and wait for AttachRenderer:
+    // each is uploaded when first drawn or by UploadDeferred. With one, they upload as they load.
+    explicit TextureCache(SDL_Renderer* renderer = nullptr);
+    void AttachRenderer(SDL_Renderer* renderer);
+    // Uploads one picture that loaded before the renderer was attached; false when none is left.
+    bool UploadDeferred();
 
     // Keyed by the path in normal form; null (logged once) when the file does not decode.
     std::shared_ptr<Texture> Load(const std::filesystem::path& path);
@@ -38,7 +43,7 @@ class TextureCache {
     void UsePrefetch(std::shared_ptr<PicturePrefetch> prefetch) { prefetch_ = std::move(prefetch); }
 
   private:
-    SDL_Renderer* renderer_;
+    std::shared_ptr<SDL_Renderer*> renderer_;  // shared with the deferred pictures
     std::shared_ptr<PicturePrefetch> prefetch_;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
     std::set<std::string, std::less<>> failed_;

@@ -62,41 +62,61 @@ std::unique_ptr<Application> Application::Create(const LaunchOptions& options, s
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_StopTextInput();  // desktop SDL starts it at video init; input fields start it on focus
 
-    if (options.headless) {
-        const int scale = std::max(1, options.outputScale);
-        app->renderer_ =
-            engine::Renderer::CreateHeadless(options.width * scale, options.height * scale, options.renderer);
-        app->clock_ = std::make_unique<engine::FixedClock>();
-    } else {
-        if (!app->OpenWindow(error))
-            return nullptr;
-        app->renderer_ = engine::Renderer::Create(app->window_, options.renderer, false);
-        app->clock_ = std::make_unique<engine::RealClock>();
+    // Windowed: where the window will open, read now (the displays are SDL video calls).
+    if (!options.headless) {
+        if (!options.files.dataDir.empty())
+            app->windowStateFile_ = options.files.dataDir / "window.json";
+        app->windowState_ = StartingWindow(options, app->windowStateFile_);
     }
-    if (!app->renderer_) {
-        error = std::string("could not create a ") +
-                std::string(engine::RendererChoiceName(options.renderer)) + " renderer (see the log)";
-        return nullptr;
-    }
-    const PointScale scale = PointScaleOf(app->WindowSize(), app->renderer_->OutputSize());
-    if (!scale.IsOne())
-        spdlog::info("window: {}x{} points drawn at {}x{} pixels", app->WindowSize().width,
-                     app->WindowSize().height, app->renderer_->OutputSize().width,
-                     app->renderer_->OutputSize().height);
-    for (const auto& tap : options.taps) {
-        const engine::Vec2 at = WindowToOutput({tap.x, tap.y}, scale);
-        app->taps_.push_back({tap.frame, at.x, at.y});
-    }
+    app->clock_ = options.headless ? std::unique_ptr<engine::Clock>(std::make_unique<engine::FixedClock>())
+                                   : std::make_unique<engine::RealClock>();
     app->audio_ = std::make_unique<engine::AudioSystem>(options.headless ? engine::AudioMode::Simulated
                                                                          : engine::AudioMode::Device);
+    app->glPreload_ = std::make_unique<engine::GlLibraryPreload>(options.renderer);
     return app;
 }
 
+engine::PixelSize Application::PlannedOutputSize() const {
+    if (options_.headless) {
+        const int scale = std::max(1, options_.outputScale);
+        return {options_.width * scale, options_.height * scale};
+    }
+    return {windowState_.width, windowState_.height};
+}
+
+bool Application::OpenRenderer(std::string& error) {
+    if (renderer_)
+        return true;
+    if (glPreload_)
+        glPreload_->Wait();
+    if (options_.headless) {
+        const engine::PixelSize size = PlannedOutputSize();
+        renderer_ = engine::Renderer::CreateHeadless(size.width, size.height, options_.renderer);
+    } else if (OpenWindow(error)) {
+        renderer_ = engine::Renderer::Create(window_, options_.renderer, false);
+    } else {
+        glPreload_.reset();
+        return false;
+    }
+    glPreload_.reset();  // the window holds the library now, if it took GL
+    if (!renderer_) {
+        error = std::string("could not create a ") +
+                std::string(engine::RendererChoiceName(options_.renderer)) + " renderer (see the log)";
+        return false;
+    }
+    const PointScale scale = PointScaleOf(WindowSize(), renderer_->OutputSize());
+    if (!scale.IsOne())
+        spdlog::info("window: {}x{} points drawn at {}x{} pixels", WindowSize().width, WindowSize().height,
+                     renderer_->OutputSize().width, renderer_->OutputSize().height);
+    for (const auto& tap : options_.taps) {
+        const engine::Vec2 at = WindowToOutput({tap.x, tap.y}, scale);
+        taps_.push_back({tap.frame, at.x, at.y});
+    }
+    return true;
+}
+
 bool Application::OpenWindow(std::string& error) {
-    // Headless runs are repeatable: they neither read nor write the remembered window.
-    if (!options_.files.dataDir.empty())
-        windowStateFile_ = options_.files.dataDir / "window.json";
-    windowState_ = StartingWindow(options_, windowStateFile_);
+    // Headless runs are repeatable: they neither read nor write the remembered window (Create read it).
     const int x = windowState_.x.value_or(SDL_WINDOWPOS_CENTERED);
     const int y = windowState_.y.value_or(SDL_WINDOWPOS_CENTERED);
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -156,6 +176,7 @@ void Application::SaveWindowStateIfSettled(int64_t frame, bool now) {
 
 Application::~Application() {
     audio_.reset();
+    glPreload_.reset();
     renderer_.reset();
     if (window_)
         SDL_DestroyWindow(window_);
@@ -175,6 +196,10 @@ bool Application::HeadlessBudgetSpent(const engine::Scene& scene) const {
 }
 
 int Application::Run(engine::Scene& scene) {
+    if (!renderer_) {
+        spdlog::error("application: Run before OpenRenderer; nothing to draw with");
+        return 1;
+    }
     scene.SetHost(this);
     scene_ = &scene;
     constexpr double kTargetFrame = 1.0 / 60.0;

@@ -53,11 +53,18 @@ struct LaunchOptions {
 std::string CheckAssetFolders(const FileLocations& files);
 
 // The SDL application: window (a hidden one on the offscreen driver when headless), renderer,
-// audio, the loop.
+// audio, the loop. It starts in two steps, so that the game's scene is built while the GL driver
+// loads: Create, then (the scene built, no SDL video call between) OpenRenderer.
 class Application final : public engine::FrameHost {
   public:
-    // Null with `error` set when SDL, the window or the renderer cannot start.
+    // SDL, its video and the audio; the GL library starts loading on a worker. Null with `error`
+    // set when SDL cannot start.
     static std::unique_ptr<Application> Create(const LaunchOptions& options, std::string& error);
+    // The window (when not headless) and the renderer. False with `error` set when either fails.
+    bool OpenRenderer(std::string& error);
+    // What the renderer will draw, in pixels or (windowed) in window points: the right shape for a
+    // layout made before OpenRenderer.
+    engine::PixelSize PlannedOutputSize() const;
     ~Application() override;
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -69,7 +76,7 @@ class Application final : public engine::FrameHost {
     void QueueTap(float x, float y, int64_t frame) { taps_.push_back({frame, x, y}); }
 
     const LaunchOptions& Options() const { return options_; }
-    engine::Renderer& GetRenderer() { return *renderer_; }
+    engine::Renderer& GetRenderer() { return *renderer_; }  // after OpenRenderer
     engine::AudioSystem& Audio() { return *audio_; }
     bool SaveScreenshot(const std::filesystem::path& file);
 
@@ -94,6 +101,7 @@ class Application final : public engine::FrameHost {
     int64_t windowChangedFrame_ = -1;               // -1: nothing to write
     int64_t frame_ = 0;
     SDL_Window* window_ = nullptr;  // null when headless: the renderer owns its hidden window
+    std::unique_ptr<engine::GlLibraryPreload> glPreload_;  // from Create until OpenRenderer
     std::unique_ptr<engine::Renderer> renderer_;
     engine::Scene* scene_ = nullptr;  // while Run runs, and for its closing screenshot
     std::unique_ptr<engine::AudioSystem> audio_;

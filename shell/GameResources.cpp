@@ -87,6 +87,21 @@ void GameResources::Bind(engine::Renderer* renderer, std::shared_ptr<engine::Pic
         Bound()->UsePrefetch(std::move(prefetch));
 }
 
+void GameResources::BindBeforeRenderer(std::shared_ptr<engine::PicturePrefetch> prefetch) {
+    Bound() = std::make_unique<engine::TextureCache>();
+    Bound()->UsePrefetch(std::move(prefetch));
+}
+
+void GameResources::AttachRenderer(engine::Renderer& renderer) {
+    if (engine::TextureCache* cache = Cache())
+        cache->AttachRenderer(renderer.Sdl());
+}
+
+bool GameResources::UploadDeferred() {
+    engine::TextureCache* cache = Cache();
+    return cache && cache->UploadDeferred();
+}
+
 size_t GameResources::UnloadUnused() {
     engine::TextureCache* cache = Cache();
     return cache ? cache->RemoveUnused() : 0;

@@ -34,6 +34,12 @@ class GameResources {
     // picture) before it goes away. Unbound, every picture reads as missing.
     // `prefetch` (may be null) holds pictures already being decoded on worker threads.
     static void Bind(engine::Renderer* renderer, std::shared_ptr<engine::PicturePrefetch> prefetch = nullptr);
+    // Start-up binds before its renderer exists, so the scene is built while the renderer starts:
+    // pictures load meanwhile and are uploaded once it is attached, each when first drawn or by
+    // UploadDeferred (one a call; false when none is left).
+    static void BindBeforeRenderer(std::shared_ptr<engine::PicturePrefetch> prefetch);
+    static void AttachRenderer(engine::Renderer& renderer);
+    static bool UploadDeferred();
     static void Unbind();
     // Frees the pictures nothing holds any more (after a group of screens is released).
     static size_t UnloadUnused();

@@ -144,7 +144,7 @@ bool BuildCatalog(engine::Scene& scene) {
     return true;
 }
 
-UIManager* BuildGameScene(engine::Scene& scene) {
+UIManager* BuildGameScene(engine::Scene& scene, engine::PixelSize screen) {
     // Cameras: the main one sees the stage, the doll and the screens; the UI one draws on top.
     auto* mainCamera = scene.CreateNode("Main Camera")->AddComponent<engine::Camera>();
     mainCamera->backgroundColor = engine::Color::FromBytes(255, 240, 246);
@@ -178,6 +178,7 @@ UIManager* BuildGameScene(engine::Scene& scene) {
     hubNode->SetActive(false);
     auto* hub = hubNode->AddComponent<UIManager>();
     hub->highestCanvas = highestCanvas;
+    hub->screenBeforeRenderer = screen;
     hub->defaultItems = GameResources::Text("Data/PresetOutfits").value_or("");
     if (auto archive = GameResources::Sprite("Archive/default"); archive.texture)
         hub->defaultArchiveTex = archive.texture;

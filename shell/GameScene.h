@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Renderer.h"
+
 namespace engine {
 class Scene;
 }
@@ -30,8 +32,10 @@ inline constexpr int kHighest = 300;
 }  // namespace SortingOrder
 
 // The hub, its fields set and not yet started; null (logged) when a resource the scene cannot
-// do without is missing. Call before the first frame, with the renderer bound to GameResources.
-UIManager* BuildGameScene(engine::Scene& scene);
+// do without is missing. Call before the first frame, with GameResources bound. Built before the
+// renderer exists (start-up), the stage and loading screen are laid out for `screen`, the size
+// the renderer will draw (only its shape counts); with a renderer, for the renderer's.
+UIManager* BuildGameScene(engine::Scene& scene, engine::PixelSize screen = {});
 
 // The wardrobe catalog: the shipped item data filtered by the shipped reference list. False
 // (logged) when the data is missing.

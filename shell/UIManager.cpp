@@ -17,6 +17,7 @@
 #include "foundation/SoundManager.h"
 #include "sdk/SpamAdsController.h"
 #include "shell/DoubleVFXController.h"
+#include "shell/GameResources.h"
 #include "shell/LoadingScreen.h"
 #include "shell/SingleVFXController.h"
 #include "shell/TransitionUI.h"
@@ -124,10 +125,20 @@ void UIManager::UploadDollPagesAfter(int frames, Action done) {
     // At the end of the frame after this one: the current frame may be the first, which waits for
     // nothing it does not show.
     StartDelayAction(frames, [this, done = std::move(done)] {
-        if (stage_.UploadDollPage())
+        if (stage_.UploadDollPage()) {
             UploadDollPagesAfter(1, done);
-        else if (done)
+            return;
+        }
+        if (done)
             done();
+        UploadDeferredPicturesAfter(1);
+    });
+}
+
+void UIManager::UploadDeferredPicturesAfter(int frames) {
+    StartDelayAction(frames, [this] {
+        if (GameResources::UploadDeferred())
+            UploadDeferredPicturesAfter(1);
     });
 }
 
@@ -138,11 +149,10 @@ void UIManager::SetupPlatform() {
 
 void UIManager::MultiScreenUI() {
     engine::Vec2 screen{true_wid, true_hei};
-    if (engine::Renderer* renderer = engine::Renderer::Current()) {
-        const engine::PixelSize out = renderer->OutputSize();
-        if (out.width > 0 && out.height > 0)
-            screen = {static_cast<float>(out.width), static_cast<float>(out.height)};
-    }
+    const engine::Renderer* renderer = engine::Renderer::Current();
+    const engine::PixelSize out = renderer ? renderer->OutputSize() : screenBeforeRenderer;
+    if (out.width > 0 && out.height > 0)
+        screen = {static_cast<float>(out.width), static_cast<float>(out.height)};
     const engine::Vec2 size = ui::Canvas::ExpandSize(screen.x, screen.y, true_wid, true_hei);
     UI_Width = size.x;
     UI_Height = size.y;

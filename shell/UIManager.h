@@ -20,6 +20,7 @@
 #include "doll/CharacterEffect.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/Renderer.h"
 #include "engine/Routine.h"
 #include "engine/Texture.h"
 #include "foundation/Singleton.h"
@@ -125,7 +126,9 @@ class UIManager : public TSingleton<UIManager>, public LiveScreens, public Tavri
 
     // --- Shell and start-up ---
     void SetupPlatform();
+    // The canvas size for the renderer's output, or for screenBeforeRenderer while there is none.
     void MultiScreenUI();
+    engine::PixelSize screenBeforeRenderer;
     void EndFirstLoading() override;
     void OnShowHomeScreen();
     void ShuffleItemAtHome();
@@ -133,7 +136,8 @@ class UIManager : public TSingleton<UIManager>, public LiveScreens, public Tavri
     // a line feed (QuickSetItem then keeps the doll as it is). The loading screen draws the same way.
     std::string DrawDefaultItem() const;
     // Uploads the doll's atlas pages, one a frame from the next frame on, then runs `done`: a page
-    // is a large upload, and all of them in one frame would stall the loading screen.
+    // is a large upload, and all of them in one frame would stall the loading screen. After them,
+    // one a frame, the pictures start-up loaded before the renderer and nothing has drawn yet.
     void UploadDollPagesThen(Action done);
     // Seconds (any floating-point argument) or frame ends (any integer argument); 0 or less runs act
     // at once. The number in the name means nothing: all five are the same operation.
@@ -334,6 +338,7 @@ class UIManager : public TSingleton<UIManager>, public LiveScreens, public Tavri
     void DelaySeconds(float time, Action act);
     void DelayFrames(int frame, Action act);
     void UploadDollPagesAfter(int frames, Action done);
+    void UploadDeferredPicturesAfter(int frames);
 };
 
 }  // namespace CoreUI

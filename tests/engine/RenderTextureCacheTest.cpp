@@ -178,3 +178,55 @@ TEST_F(RenderTextureCacheTest, APrefetchedLargePictureIsScannedOnItsWorkerAsAnUp
     EXPECT_EQ(prefetched->Coverage()->filled, direct->Coverage()->filled);
     EXPECT_EQ(prefetched->Width(), 300);
 }
+
+TEST_F(RenderTextureCacheTest, PicturesLoadedBeforeTheRendererUploadWhenDrawnOrAskedOnceItIsAttached) {
+    TextureCache early;  // as start-up makes it: the renderer comes after the scene
+    const fs::path drawnFile = WritePng("drawn.png", 200, 30, 90);
+    const fs::path laterFile = WritePng("later.png", 10, 20, 30);
+    const fs::path aheadFile = WritePng("ahead.png", 40, 50, 60);
+    early.UsePrefetch(std::make_shared<PicturePrefetch>(std::vector<fs::path>{aheadFile}, 1));
+
+    const std::shared_ptr<Texture> drawn = early.Load(drawnFile);
+    const std::shared_ptr<Texture> later = early.Load(laterFile);
+    const std::shared_ptr<Texture> ahead = early.Load(aheadFile);
+    ASSERT_TRUE(drawn && later && ahead);
+    // Sized and scanned at once; nothing to upload to yet, so nothing is, however often asked.
+    EXPECT_EQ(drawn->Width(), 30);
+    EXPECT_EQ(drawn->Height(), 20);
+    EXPECT_TRUE(drawn->Opaque());
+    EXPECT_EQ(drawn->Sdl(), nullptr);
+    EXPECT_FALSE(early.UploadDeferred());
+    EXPECT_TRUE(drawn->Pending() && later->Pending() && ahead->Pending());
+    EXPECT_EQ(early.Load(drawnFile), drawn);
+    EXPECT_FALSE(early.Load(dir_ / "missing.png"));
+
+    early.AttachRenderer(renderer_->Sdl());
+    // The first draw uploads what it draws, with the file's colours.
+    {
+        Scene scene;
+        scene.CreateNode("camera")->AddComponent<Camera>()->orthographicSize = 1;
+        scene.CreateNode("swatch")->AddComponent<SpriteRenderer>(Sprite::Whole(drawn));
+        renderer_->RenderScene(scene);
+    }
+    EXPECT_FALSE(drawn->Pending());
+    EXPECT_NE(drawn->Sdl(), nullptr);
+    std::vector<uint8_t> pixels;
+    int w = 0, h = 0;
+    ASSERT_TRUE(renderer_->ReadPixelsRGB24(pixels, w, h));
+    const size_t centre = (static_cast<size_t>(100) * w + 100) * 3;
+    EXPECT_EQ((std::vector<int>{pixels[centre], pixels[centre + 1], pixels[centre + 2]}),
+              (std::vector<int>{200, 30, 90}));
+
+    // The rest one a call, then none; loads from now on upload at once.
+    EXPECT_TRUE(early.UploadDeferred());
+    EXPECT_NE(later->Pending(), ahead->Pending());
+    EXPECT_TRUE(early.UploadDeferred());
+    EXPECT_FALSE(later->Pending() || ahead->Pending());
+    EXPECT_NE(later->Sdl(), nullptr);
+    EXPECT_NE(ahead->Sdl(), nullptr);
+    EXPECT_FALSE(early.UploadDeferred());
+    const std::shared_ptr<Texture> after = early.Load(WritePng("after.png", 1, 2, 3));
+    ASSERT_TRUE(after);
+    EXPECT_FALSE(after->Pending());
+    EXPECT_NE(after->Sdl(), nullptr);
+}

@@ -83,16 +83,12 @@ bool GameHarness::Boot() {
     const fs::path build = BuildDir();
     const fs::path assets = options_.assetDir.empty() ? build / "assets" : options_.assetDir;
     const fs::path resources = options_.resourceDir.empty() ? build / "resources" : options_.resourceDir;
-    // As the game does: the big pictures decode on workers while the renderer starts.
+    // As the game does: the big pictures decode on workers while the scene is built, and the
+    // renderer starts after it.
     std::shared_ptr<engine::PicturePrefetch> prefetch;
     if (!build.empty())
         prefetch =
             std::make_shared<engine::PicturePrefetch>(CoreUI::BootPictures({dataDir_, assets, resources}));
-    renderer_ = engine::Renderer::CreateHeadless(options_.width, options_.height, choice);
-    if (!renderer_) {
-        error_ = "no renderer starts (see the log)";
-        return false;
-    }
     audio_ = std::make_unique<engine::AudioSystem>(engine::AudioMode::Simulated);
     // An earlier world of this process left its instances, quit marks and flags behind.
     ResetGlobalState();
@@ -104,13 +100,13 @@ bool GameHarness::Boot() {
     Services().reachability = &reachability_;
     Services().audio = audio_.get();
     Services().files = {dataDir_, assets, resources};
-    CoreUI::GameResources::Bind(renderer_.get(), std::move(prefetch));
+    CoreUI::GameResources::BindBeforeRenderer(std::move(prefetch));
     ui::Fonts::SetFolder(assets / "fonts");
 
     scene_ = std::make_unique<engine::Scene>();
     engine::Scene::SetCurrent(scene_.get());
     scene_->SetHost(this);
-    hub_ = CoreUI::BuildGameScene(*scene_);
+    hub_ = CoreUI::BuildGameScene(*scene_, {options_.width, options_.height});
     if (!hub_) {
         error_ = "the game scene could not be built (see the log)";
         return false;
@@ -129,6 +125,12 @@ bool GameHarness::Boot() {
         }
         sdk_ = TavrickSDK::StartLocalSdk(*scene_, {dataDir_, resources, {}, hub_, nullptr});
     }
+    renderer_ = engine::Renderer::CreateHeadless(options_.width, options_.height, choice);
+    if (!renderer_) {
+        error_ = "no renderer starts (see the log)";
+        return false;
+    }
+    CoreUI::GameResources::AttachRenderer(*renderer_);
     hub_->GetNode().SetActive(true);
     return true;
 }
