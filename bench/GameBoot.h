@@ -112,12 +112,7 @@ inline int RunBenchmarks(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("VELMORA_BUILD_DIR", VELMORA_DEFAULT_BUILD_DIR, 0);
     spdlog::set_level(spdlog::level::warn);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWithLogOnStderr(argc, argv);
 }
 
 }  // namespace benchgame

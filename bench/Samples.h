@@ -1,9 +1,25 @@
 #pragma once
-// What benchmarks report of their samples.
+// What benchmarks report of their samples, and where.
+#include <benchmark/benchmark.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 #include <vector>
 
 namespace bench {
+
+// Runs the benchmarks with the game's log on stderr: stdout carries the results, which
+// --benchmark_format=json makes a document that a log line would break.
+inline int RunWithLogOnStderr(int argc, char** argv) {
+    spdlog::set_default_logger(spdlog::stderr_color_mt("bench"));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
 
 // The p-th fraction (0..1) of the samples, interpolated between neighbours.
 inline double Percentile(std::vector<double> sorted, double p) {

@@ -113,3 +113,7 @@ void Cases(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_FillScreens)->Apply(Cases)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    return bench::RunWithLogOnStderr(argc, argv);
+}
