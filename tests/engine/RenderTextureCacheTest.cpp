@@ -54,6 +54,22 @@ class RenderTextureCacheTest : public ::testing::Test {
         return path;
     }
 
+    // Draws the texture whole at the screen's centre and reads back the centre pixel's colour.
+    std::vector<int> DrawnCentre(const std::shared_ptr<Texture>& texture) {
+        {
+            Scene scene;
+            scene.CreateNode("camera")->AddComponent<Camera>()->orthographicSize = 1;  // 100 pixels a unit
+            scene.CreateNode("swatch")->AddComponent<SpriteRenderer>(Sprite::Whole(texture));
+            renderer_->RenderScene(scene);
+        }
+        std::vector<uint8_t> pixels;
+        int w = 0, h = 0;
+        if (!renderer_->ReadPixelsRGB24(pixels, w, h))
+            return {};
+        const size_t centre = (static_cast<size_t>(100) * w + 100) * 3;
+        return {pixels[centre], pixels[centre + 1], pixels[centre + 2]};
+    }
+
     fs::path dir_;
     SurfacePtr surface_;
     std::unique_ptr<Renderer> renderer_;
@@ -117,18 +133,7 @@ TEST_F(RenderTextureCacheTest, PutGetAndClear) {
 TEST_F(RenderTextureCacheTest, LoadedTextureDrawsTheFilesColours) {
     const std::shared_ptr<Texture> texture = cache_->Load(WritePng("swatch.png", 200, 30, 90));
     ASSERT_TRUE(texture);
-    {
-        Scene scene;
-        scene.CreateNode("camera")->AddComponent<Camera>()->orthographicSize = 1;  // 100 pixels a unit
-        scene.CreateNode("swatch")->AddComponent<SpriteRenderer>(Sprite::Whole(texture));
-        renderer_->RenderScene(scene);
-    }
-    std::vector<uint8_t> pixels;
-    int w = 0, h = 0;
-    ASSERT_TRUE(renderer_->ReadPixelsRGB24(pixels, w, h));
-    const size_t centre = (static_cast<size_t>(100) * w + 100) * 3;
-    EXPECT_EQ((std::vector<int>{pixels[centre], pixels[centre + 1], pixels[centre + 2]}),
-              (std::vector<int>{200, 30, 90}));
+    EXPECT_EQ(DrawnCentre(texture), (std::vector<int>{200, 30, 90}));
 }
 
 TEST_F(RenderTextureCacheTest, APrefetchedPictureIsTakenOnceByTheCacheWithoutReadingTheFileAgain) {
@@ -202,20 +207,9 @@ TEST_F(RenderTextureCacheTest, PicturesLoadedBeforeTheRendererUploadWhenDrawnOrA
 
     early.AttachRenderer(renderer_->Sdl());
     // The first draw uploads what it draws, with the file's colours.
-    {
-        Scene scene;
-        scene.CreateNode("camera")->AddComponent<Camera>()->orthographicSize = 1;
-        scene.CreateNode("swatch")->AddComponent<SpriteRenderer>(Sprite::Whole(drawn));
-        renderer_->RenderScene(scene);
-    }
+    EXPECT_EQ(DrawnCentre(drawn), (std::vector<int>{200, 30, 90}));
     EXPECT_FALSE(drawn->Pending());
     EXPECT_NE(drawn->Sdl(), nullptr);
-    std::vector<uint8_t> pixels;
-    int w = 0, h = 0;
-    ASSERT_TRUE(renderer_->ReadPixelsRGB24(pixels, w, h));
-    const size_t centre = (static_cast<size_t>(100) * w + 100) * 3;
-    EXPECT_EQ((std::vector<int>{pixels[centre], pixels[centre + 1], pixels[centre + 2]}),
-              (std::vector<int>{200, 30, 90}));
 
     // The rest one a call, then none; loads from now on upload at once.
     EXPECT_TRUE(early.UploadDeferred());
