@@ -40,6 +40,15 @@ WindowState StartingWindow(const LaunchOptions& options, const std::filesystem::
     return FitToDisplays(state, CurrentDisplays());
 }
 
+// What a window restored to full screen covers: the whole display it opens on.
+engine::PixelSize FullScreenSize(const WindowState& state) {
+    const std::vector<ScreenRect> displays = CurrentDisplays(DisplayArea::Whole);
+    if (displays.empty())
+        return {state.width, state.height};
+    const ScreenRect& d = displays[DisplayUnderTitle(state, displays).value_or(0)];
+    return {d.width, d.height};
+}
+
 }  // namespace
 
 std::unique_ptr<Application> Application::Create(const LaunchOptions& options, std::string& error) {
@@ -67,6 +76,10 @@ std::unique_ptr<Application> Application::Create(const LaunchOptions& options, s
         if (!options.files.dataDir.empty())
             app->windowStateFile_ = options.files.dataDir / "window.json";
         app->windowState_ = StartingWindow(options, app->windowStateFile_);
+        app->plannedWindowOutput_ =
+            app->windowState_.fullscreen
+                ? FullScreenSize(app->windowState_)
+                : engine::PixelSize{app->windowState_.width, app->windowState_.height};
     }
     app->clock_ = options.headless ? std::unique_ptr<engine::Clock>(std::make_unique<engine::FixedClock>())
                                    : std::make_unique<engine::RealClock>();
@@ -81,7 +94,7 @@ engine::PixelSize Application::PlannedOutputSize() const {
         const int scale = std::max(1, options_.outputScale);
         return {options_.width * scale, options_.height * scale};
     }
-    return {windowState_.width, windowState_.height};
+    return plannedWindowOutput_;
 }
 
 bool Application::OpenRenderer(std::string& error) {

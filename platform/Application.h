@@ -62,8 +62,8 @@ class Application final : public engine::FrameHost {
     static std::unique_ptr<Application> Create(const LaunchOptions& options, std::string& error);
     // The window (when not headless) and the renderer. False with `error` set when either fails.
     bool OpenRenderer(std::string& error);
-    // What the renderer will draw, in pixels or (windowed) in window points: the right shape for a
-    // layout made before OpenRenderer.
+    // What the renderer will draw, in pixels or (windowed) in window points, the whole display for a
+    // window restored to full screen: the right shape for a layout made before OpenRenderer.
     engine::PixelSize PlannedOutputSize() const;
     ~Application() override;
     Application(const Application&) = delete;
@@ -98,6 +98,7 @@ class Application final : public engine::FrameHost {
     std::vector<LaunchOptions::ScriptedTap> taps_;  // output pixels
     std::filesystem::path windowStateFile_;         // empty: not remembered (headless)
     WindowState windowState_;                       // the windowed geometry, also while full screen
+    engine::PixelSize plannedWindowOutput_;         // the window's size in points as it opens
     int64_t windowChangedFrame_ = -1;               // -1: nothing to write
     int64_t frame_ = 0;
     SDL_Window* window_ = nullptr;  // null when headless: the renderer owns its hidden window

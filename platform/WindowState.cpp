@@ -79,40 +79,45 @@ bool WriteWindowState(const std::filesystem::path& file, const WindowState& stat
     return WriteFileAtomic(file, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
 }
 
+std::optional<size_t> DisplayUnderTitle(const WindowState& state, std::span<const ScreenRect> displays) {
+    if (!state.x || !state.y)
+        return std::nullopt;
+    int best = 0;
+    std::optional<size_t> found;
+    for (size_t i = 0; i < displays.size(); ++i) {
+        const ScreenRect& d = displays[i];
+        const int across = Overlap(*state.x, *state.x + state.width, d.x, d.x + d.width);
+        const int down = Overlap(*state.y, *state.y + kTitleStrip, d.y, d.y + d.height);
+        if (across >= kTitleStrip && down > 0 && across * down > best) {
+            best = across * down;
+            found = i;
+        }
+    }
+    return found;
+}
+
 WindowState FitToDisplays(WindowState state, std::span<const ScreenRect> displays) {
     if (displays.empty())
         return state;
-    const ScreenRect* home = &displays.front();  // where a centred window opens
-    if (state.x && state.y) {
-        int best = 0;
-        const ScreenRect* found = nullptr;
-        for (const ScreenRect& d : displays) {
-            const int across = Overlap(*state.x, *state.x + state.width, d.x, d.x + d.width);
-            const int down = Overlap(*state.y, *state.y + kTitleStrip, d.y, d.y + d.height);
-            if (across >= kTitleStrip && down > 0 && across * down > best) {
-                best = across * down;
-                found = &d;
-            }
-        }
-        if (found) {
-            home = found;
-        } else {
-            spdlog::info("window: the stored position {},{} is on no display; centring", *state.x, *state.y);
-            state.x.reset();
-            state.y.reset();
-        }
+    const std::optional<size_t> under = DisplayUnderTitle(state, displays);
+    if (state.x && state.y && !under) {
+        spdlog::info("window: the stored position {},{} is on no display; centring", *state.x, *state.y);
+        state.x.reset();
+        state.y.reset();
     }
-    state.width = std::clamp(state.width, kMinimumSide, std::max(kMinimumSide, home->width));
-    state.height = std::clamp(state.height, kMinimumSide, std::max(kMinimumSide, home->height));
+    const ScreenRect& home = displays[under.value_or(0)];  // a centred window opens on the primary
+    state.width = std::clamp(state.width, kMinimumSide, std::max(kMinimumSide, home.width));
+    state.height = std::clamp(state.height, kMinimumSide, std::max(kMinimumSide, home.height));
     return state;
 }
 
-std::vector<ScreenRect> CurrentDisplays() {
+std::vector<ScreenRect> CurrentDisplays(DisplayArea area) {
     std::vector<ScreenRect> displays;
     const int count = SDL_GetNumVideoDisplays();
     for (int i = 0; i < count; ++i) {
         SDL_Rect r{};
-        if (SDL_GetDisplayUsableBounds(i, &r) != 0 && SDL_GetDisplayBounds(i, &r) != 0)
+        const bool usable = area == DisplayArea::Usable && SDL_GetDisplayUsableBounds(i, &r) == 0;
+        if (!usable && SDL_GetDisplayBounds(i, &r) != 0)
             continue;
         displays.push_back({r.x, r.y, r.w, r.h});
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -31,7 +32,13 @@ bool WriteWindowState(const std::filesystem::path& file, const WindowState& stat
 // lies on no display is centred, and a window larger than its display shrinks to it.
 WindowState FitToDisplays(WindowState state, std::span<const ScreenRect> displays);
 
-// The usable area of every connected display, the primary first.
-std::vector<ScreenRect> CurrentDisplays();
+// The index of the display under most of the window's title strip; none for a centred window (it
+// opens on the primary) or one whose strip lies on no display.
+std::optional<size_t> DisplayUnderTitle(const WindowState& state, std::span<const ScreenRect> displays);
+
+// Every connected display, the primary first: the area windows may use (less panels), or the whole
+// of it, as a full-screen window covers.
+enum class DisplayArea { Usable, Whole };
+std::vector<ScreenRect> CurrentDisplays(DisplayArea area = DisplayArea::Usable);
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,28 +82,34 @@ TEST(WindowFit, PositionsAndSizesAgainstTheDisplays) {
         const char* what;
         WindowState stored;
         WindowState expected;
+        std::optional<size_t> display;  // the one under its title strip, as stored
     };
     const Case cases[] = {
-        {"on the primary: kept", {540, 960, 100, 50, false}, {540, 960, 100, 50, false}},
-        {"on the second display: kept", {540, 900, 2000, 10, true}, {540, 900, 2000, 10, true}},
-        {"left of every display: centred", {540, 960, -3000, 50, false}, {540, 960, {}, {}, false}},
-        {"below every display: centred", {540, 960, 100, 1500, false}, {540, 960, {}, {}, false}},
-        {"only a sliver showing: centred", {540, 960, 3190, 50, false}, {540, 960, {}, {}, false}},
-        {"title strip above the top: centred", {540, 960, 100, -40, false}, {540, 960, {}, {}, false}},
-        {"partly off but grabbable: kept", {540, 960, 1700, 400, false}, {540, 960, 1700, 400, false}},
+        {"on the primary: kept", {540, 960, 100, 50, false}, {540, 960, 100, 50, false}, 0},
+        {"on the second display: kept", {540, 900, 2000, 10, true}, {540, 900, 2000, 10, true}, 1},
+        {"left of every display: centred", {540, 960, -3000, 50, false}, {540, 960, {}, {}, false}, {}},
+        {"below every display: centred", {540, 960, 100, 1500, false}, {540, 960, {}, {}, false}, {}},
+        {"only a sliver showing: centred", {540, 960, 3190, 50, false}, {540, 960, {}, {}, false}, {}},
+        {"title strip above the top: centred", {540, 960, 100, -40, false}, {540, 960, {}, {}, false}, {}},
+        {"partly off but grabbable: kept", {540, 960, 1700, 400, false}, {540, 960, 1700, 400, false}, 1},
+        {"across both, mostly on the primary", {540, 960, 1500, 0, false}, {540, 960, 1500, 0, false}, 0},
         {"taller than the second display: clamped to it",
          {600, 1400, 2000, 0, false},
-         {600, 1024, 2000, 0, false}},
+         {600, 1024, 2000, 0, false},
+         1},
         {"centred and too big: clamped to the primary",
          {4000, 3000, {}, {}, false},
-         {1920, 1040, {}, {}, false}},
+         {1920, 1040, {}, {}, false},
+         {}},
         {"off every display and too big: centred, clamped",
          {2500, 2000, 9000, 9000, false},
-         {1920, 1040, {}, {}, false}},
+         {1920, 1040, {}, {}, false},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(FitToDisplays(c.stored, displays), c.expected);
+        EXPECT_EQ(platform::DisplayUnderTitle(c.stored, displays), c.display);
     }
     // No display known (a driver without any): left as it is.
     EXPECT_EQ(FitToDisplays({540, 960, -3000, 0, false}, {}), (WindowState{540, 960, -3000, 0, false}));
