@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "engine/GlFramePacing.h"
@@ -20,12 +19,6 @@ namespace engine {
 class Camera;
 class Renderable;
 class Scene;
-
-struct PixelSize {
-    int width = 0;
-    int height = 0;
-    constexpr bool operator==(const PixelSize&) const = default;
-};
 
 // Which SDL renderer draws. Auto: the accelerated one (GLES2, else desktop GL), falling back to
 // software only when no context starts. Gl refuses the fallback; Software never tries GL.
@@ -43,25 +36,6 @@ bool StartHeadlessVideo(std::string& error);
 // first accelerated driver (GLES2), so that SDL need not make the window again when the renderer
 // starts, and with it unload and load the GL driver a second time.
 uint32_t PrepareWindowForRenderer(RendererChoice choice);
-
-// Loads the GL library and starts its display on a worker thread: Mesa's driver takes tens of
-// milliseconds to link and start, which the caller can spend building its scene. Until Wait(), the
-// caller makes no SDL video call (video must have started). A GL window made after Wait() finds the
-// library loaded. Nothing happens for Software; a load that fails is only logged (the window's own
-// load then fails and reports it).
-class GlLibraryPreload {
-  public:
-    explicit GlLibraryPreload(RendererChoice choice);
-    ~GlLibraryPreload();  // waits, then drops the preload's hold on the library
-    GlLibraryPreload(const GlLibraryPreload&) = delete;
-    GlLibraryPreload& operator=(const GlLibraryPreload&) = delete;
-    void Wait();
-
-  private:
-    std::thread worker_;
-    bool loaded_ = false;  // the worker's result, read after the join
-    std::string error_;
-};
 
 // Owns the SDL renderer of a window (or of a surface when headless) and draws a scene's cameras.
 // Textures and render targets made with it must be released before it is destroyed.

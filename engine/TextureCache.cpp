@@ -13,10 +13,8 @@ void TextureCache::AttachRenderer(SDL_Renderer* renderer) {
 }
 
 bool TextureCache::UploadDeferred() {
-    if (!*renderer_)
-        return false;
     for (const auto& [key, texture] : textures_)
-        if (texture->Pending() && texture->UploadPending())
+        if (texture->UploadPending())
             return true;
     return false;
 }

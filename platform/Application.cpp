@@ -102,16 +102,16 @@ bool Application::OpenRenderer(std::string& error) {
         return true;
     if (glPreload_)
         glPreload_->Wait();
-    if (options_.headless) {
+    const bool windowOpen = options_.headless || OpenWindow(error);
+    if (windowOpen) {
         const engine::PixelSize size = PlannedOutputSize();
-        renderer_ = engine::Renderer::CreateHeadless(size.width, size.height, options_.renderer);
-    } else if (OpenWindow(error)) {
-        renderer_ = engine::Renderer::Create(window_, options_.renderer, false);
-    } else {
-        glPreload_.reset();
-        return false;
+        renderer_ = options_.headless
+                        ? engine::Renderer::CreateHeadless(size.width, size.height, options_.renderer)
+                        : engine::Renderer::Create(window_, options_.renderer, false);
     }
     glPreload_.reset();  // the window holds the library now, if it took GL
+    if (!windowOpen)
+        return false;
     if (!renderer_) {
         error = std::string("could not create a ") +
                 std::string(engine::RendererChoiceName(options_.renderer)) + " renderer (see the log)";

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/GlLibraryPreload.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"

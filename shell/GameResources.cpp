@@ -82,9 +82,12 @@ std::optional<std::string> GameResources::Text(std::string_view resourceName) {
 }
 
 void GameResources::Bind(engine::Renderer* renderer, std::shared_ptr<engine::PicturePrefetch> prefetch) {
-    Bound() = renderer ? std::make_unique<engine::TextureCache>(renderer->Sdl()) : nullptr;
-    if (Bound())
-        Bound()->UsePrefetch(std::move(prefetch));
+    if (!renderer) {
+        Unbind();
+        return;
+    }
+    BindBeforeRenderer(std::move(prefetch));
+    AttachRenderer(*renderer);
 }
 
 void GameResources::BindBeforeRenderer(std::shared_ptr<engine::PicturePrefetch> prefetch) {

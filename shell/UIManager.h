@@ -20,7 +20,6 @@
 #include "doll/CharacterEffect.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
-#include "engine/Renderer.h"
 #include "engine/Routine.h"
 #include "engine/Texture.h"
 #include "foundation/Singleton.h"
